@@ -1,0 +1,15 @@
+// The BMP file format: decoding a file's bytes into pixels, and writing
+// pixels as a 24-bit file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/pixel_buffer.h"
+
+// Decodes a whole BMP file. Returns false, leaving `out` unchanged, for
+// anything that is not a complete, valid bitmap of a sensible size.
+bool DecodeBmp(const std::vector<uint8_t>& file, PixelBuffer& out);
+
+// The bytes of a bottom-up 24-bit BMP file of the pixels.
+std::vector<uint8_t> EncodeBmp24(const PixelBuffer& pixels);

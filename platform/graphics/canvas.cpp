@@ -1,0 +1,288 @@
+#include "platform/graphics/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/line_raster.h"
+
+namespace {
+
+// Every pixel value keeps its opaque top byte, whatever the operation.
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+uint32_t ApplyCopyMode(TCopyMode mode, uint32_t dest, uint32_t source) {
+  switch (mode) {
+    case SRCPAINT: return dest | source;
+    case SRCAND: return dest & source;
+    case MERGEPAINT: return (dest | ~source) | kOpaque;
+    default: return source;  // SRCCOPY
+  }
+}
+
+uint32_t ApplyPen(TPenMode mode, uint32_t dest, TColor color) {
+  return mode == pmXor ? dest ^ (ToPixel(color) & ~kOpaque) : ToPixel(color);
+}
+
+// The pixels [lo, hi) of a row or column whose centres lie in [from, to):
+// a centre on the far edge belongs to the next shape.
+void CentresWithin(double from, double to, int64_t& lo, int64_t& hi) {
+  lo = static_cast<int64_t>(std::ceil(from - 0.5));
+  hi = static_cast<int64_t>(std::ceil(to - 0.5));
+}
+
+}  // namespace
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange();
+}
+
+bool TCanvas::Visible(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= target_.width || y >= target_.height) return false;
+  for (size_t i = 0; i < holeCount_; ++i) {
+    if (holes_[i].Contains(x, y)) return false;
+  }
+  return true;
+}
+
+template <typename RunFn>
+void TCanvas::ForEachVisibleRun(int32_t y, int32_t left, int32_t right, RunFn fn) const {
+  if (y < 0 || y >= target_.height) return;
+  int32_t x = std::max(left, 0);
+  const int32_t end = std::min(right, target_.width);
+  while (x < end) {
+    // Skip the holes that cover x.
+    for (bool skipped = true; skipped;) {
+      skipped = false;
+      for (size_t i = 0; i < holeCount_; ++i) {
+        const TRect& h = holes_[i];
+        if (y >= h.Top && y < h.Bottom && x >= h.Left && x < h.Right) {
+          x = h.Right;
+          skipped = true;
+        }
+      }
+    }
+    if (x >= end) break;
+    int32_t runEnd = end;
+    for (size_t i = 0; i < holeCount_; ++i) {
+      const TRect& h = holes_[i];
+      if (y >= h.Top && y < h.Bottom && h.Left > x && h.Left < runEnd) runEnd = h.Left;
+    }
+    fn(x, runEnd);
+    x = runEnd;
+  }
+}
+
+void TCanvas::SetClipHoles(std::span<const TRect> holes) {
+  holeCount_ = std::min(holes.size(), kMaxClipHoles);
+  std::copy_n(holes.begin(), holeCount_, holes_.begin());
+}
+
+void TCanvas::FillRun(int32_t y, int32_t x0, int32_t x1, TColor color) {
+  ForEachVisibleRun(y, x0, x1, [&](int32_t a, int32_t b) {
+    uint32_t* row = target_.Row(y);
+    for (int32_t x = a; x < b; ++x) row[x] = ApplyPen(Pen.Mode, row[x], color);
+  });
+}
+
+void TCanvas::BeginStroke() {
+  if (++stroke_ == 0) {
+    std::fill(target_.strokeMarks.begin(), target_.strokeMarks.end(), 0);
+    stroke_ = 1;
+  }
+}
+
+void TCanvas::PlotPen(int32_t x, int32_t y) {
+  if (!Visible(x, y)) return;
+  const size_t index = static_cast<size_t>(y) * target_.width + x;
+  if (target_.strokeMarks[index] == stroke_) return;
+  target_.strokeMarks[index] = stroke_;
+  target_.pixels[index] = ApplyPen(Pen.Mode, target_.pixels[index], Pen.Color);
+}
+
+void TCanvas::StrokePoint(int32_t x, int32_t y) {
+  // A pen wider than one pixel is a square of its width swept along the path.
+  const int32_t before = Pen.Width / 2;
+  const int32_t after = std::max(Pen.Width, 1) - 1 - before;
+  for (int32_t dy = -before; dy <= after; ++dy) {
+    for (int32_t dx = -before; dx <= after; ++dx) PlotPen(x + dx, y + dy);
+  }
+}
+
+void TCanvas::StrokeLine(TPoint from, TPoint to) {
+  const int32_t margin = std::max(Pen.Width, 1);
+  const TRect bounds = Rect(-margin, -margin, target_.width + margin, target_.height + margin);
+  ForEachLinePixel(from, to, bounds, [&](int32_t x, int32_t y) { StrokePoint(x, y); });
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y) { penPos_ = Point(x, y); }
+
+void TCanvas::LineTo(int32_t x, int32_t y) {
+  BeginStroke();
+  StrokeLine(penPos_, Point(x, y));
+  penPos_ = Point(x, y);
+  Changed();
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+  if (points.size() < 2) return;
+  const size_t count = points.size();
+
+  // Fill: the pixels whose centres lie inside, even-odd rule.
+  double minY = points[0].Y, maxY = points[0].Y;
+  for (const TPoint& p : points) {
+    minY = std::min<double>(minY, p.Y);
+    maxY = std::max<double>(maxY, p.Y);
+  }
+  int64_t rowLo, rowHi;
+  CentresWithin(minY, maxY, rowLo, rowHi);
+  rowLo = std::max<int64_t>(rowLo, 0);
+  rowHi = std::min<int64_t>(rowHi, target_.height);
+  constexpr size_t kMaxCrossings = 64;
+  std::array<double, kMaxCrossings> crossings;
+  for (int64_t y = rowLo; y < rowHi; ++y) {
+    const double centre = y + 0.5;
+    size_t found = 0;
+    for (size_t i = 0; i < count && found < kMaxCrossings; ++i) {
+      const TPoint& a = points[i];
+      const TPoint& b = points[(i + 1) % count];
+      if (a.Y == b.Y) continue;
+      const double top = std::min(a.Y, b.Y), bottom = std::max(a.Y, b.Y);
+      if (centre < top || centre >= bottom) continue;
+      crossings[found++] = a.X + (centre - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y);
+    }
+    std::sort(crossings.begin(), crossings.begin() + found);
+    for (size_t i = 0; i + 1 < found; i += 2) {
+      int64_t x0, x1;
+      CentresWithin(crossings[i], crossings[i + 1], x0, x1);
+      x0 = std::clamp<int64_t>(x0, 0, target_.width);
+      x1 = std::clamp<int64_t>(x1, 0, target_.width);
+      FillRun(static_cast<int32_t>(y), static_cast<int32_t>(x0), static_cast<int32_t>(x1),
+              Brush.Color);
+    }
+  }
+
+  // Outline: every edge, each pixel once.
+  BeginStroke();
+  for (size_t i = 0; i < count; ++i) StrokeLine(points[i], points[(i + 1) % count]);
+  Changed();
+}
+
+void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (right - left < 1 || bottom - top < 1) return;
+  const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+  const double rx = (right - left) / 2, ry = (bottom - top) / 2;
+  const double pen = std::max(Pen.Width, 1);
+
+  // The pixel centres of row y inside the ellipse of radii (ax, ay).
+  auto span = [&](double ax, double ay, int64_t y, int64_t& lo, int64_t& hi) {
+    lo = hi = 0;
+    if (ax <= 0 || ay <= 0) return;
+    const double t = (y + 0.5 - cy) / ay;
+    if (t * t > 1) return;
+    const double half = ax * std::sqrt(1 - t * t);
+    CentresWithin(cx - half, cx + half, lo, hi);
+    lo = std::clamp<int64_t>(lo, 0, target_.width);
+    hi = std::clamp<int64_t>(std::max(hi, lo), 0, target_.width);
+  };
+  int64_t rowLo, rowHi;
+  CentresWithin(top, bottom, rowLo, rowHi);
+  rowLo = std::max<int64_t>(rowLo, 0);
+  rowHi = std::min<int64_t>(rowHi, target_.height);
+  for (int64_t y = rowLo; y < rowHi; ++y) {
+    int64_t outerLo, outerHi, innerLo, innerHi;
+    span(rx, ry, y, outerLo, outerHi);
+    if (outerLo >= outerHi) continue;
+    const int32_t row = static_cast<int32_t>(y);
+    FillRun(row, int32_t(outerLo), int32_t(outerHi), Brush.Color);
+    // The pen's ring lies inside the box, as wide as the pen.
+    span(rx - pen, ry - pen, y, innerLo, innerHi);
+    if (innerLo >= innerHi) innerLo = innerHi = outerHi;
+    const TColor penColor = Pen.Color;
+    FillRun(row, int32_t(outerLo), int32_t(innerLo), penColor);
+    FillRun(row, int32_t(innerHi), int32_t(outerHi), penColor);
+  }
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const uint32_t value = ToPixel(Brush.Color);
+  for (int32_t y = std::max(rect.Top, 0); y < std::min(rect.Bottom, target_.height); ++y) {
+    ForEachVisibleRun(y, rect.Left, rect.Right, [&](int32_t a, int32_t b) {
+      std::fill(target_.Row(y) + a, target_.Row(y) + b, value);
+    });
+  }
+  Changed();
+}
+
+template <typename PixelOp>
+void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRect& src, PixelOp op) {
+  const int64_t dw = dest.Width(), dh = dest.Height();
+  const int64_t sw = src.Width(), sh = src.Height();
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const bool oneToOne = dw == sw && dh == sh;
+  // Source pixel of a destination pixel: one to one, or the nearest when stretching.
+  auto sourceX = [&](int64_t x) { return src.Left + (oneToOne ? x - dest.Left : ((x - dest.Left) * 2 + 1) * sw / (dw * 2)); };
+  auto sourceY = [&](int64_t y) { return src.Top + (oneToOne ? y - dest.Top : ((y - dest.Top) * 2 + 1) * sh / (dh * 2)); };
+  // One to one, the destination columns whose source lies inside the source.
+  const int64_t shift = int64_t(src.Left) - dest.Left;
+  const int64_t xLo = oneToOne ? std::max<int64_t>(dest.Left, -shift) : dest.Left;
+  const int64_t xHi = oneToOne ? std::min<int64_t>(dest.Right, source.width - shift) : dest.Right;
+  if (xLo >= xHi) return;
+  // Copying within one buffer runs away from the overlap.
+  const bool sameBuffer = &source == &target_;
+  const bool upward = sameBuffer && dest.Top > src.Top;
+  const bool leftward = sameBuffer && dest.Left > src.Left;
+  const int64_t yFirst = std::max<int64_t>(dest.Top, 0);
+  const int64_t yEnd = std::min<int64_t>(dest.Bottom, target_.height);
+  for (int64_t n = 0; n < yEnd - yFirst; ++n) {
+    const int64_t y = upward ? yEnd - 1 - n : yFirst + n;
+    const int64_t sy = sourceY(y);
+    if (sy < 0 || sy >= source.height) continue;
+    const uint32_t* from = source.Row(static_cast<int32_t>(sy));
+    uint32_t* to = target_.Row(static_cast<int32_t>(y));
+    ForEachVisibleRun(static_cast<int32_t>(y), int32_t(xLo), int32_t(xHi), [&](int32_t a, int32_t b) {
+      if (oneToOne && !leftward) {
+        const uint32_t* in = from + (a + shift);
+        uint32_t* out = to + a;
+        for (int32_t k = 0; k < b - a; ++k) out[k] = op(out[k], in[k]);
+        return;
+      }
+      for (int32_t k = 0; k < b - a; ++k) {
+        const int32_t x = leftward ? b - 1 - k : a + k;
+        const int64_t sx = sourceX(x);
+        if (sx >= 0 && sx < source.width) to[x] = op(to[x], from[sx]);
+      }
+    });
+  }
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
+  const TCopyMode mode = CopyMode;
+  if (mode == SRCCOPY) {
+    CopyPixels(dest, source.target_, src, [](uint32_t, uint32_t s) { return s; });
+  } else {
+    CopyPixels(dest, source.target_, src, [mode](uint32_t d, uint32_t s) { return ApplyCopyMode(mode, d, s); });
+  }
+  Changed();
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& src, TColor color) {
+  const uint32_t from = ToPixel(color), to = ToPixel(Brush.Color);
+  CopyPixels(dest, source.Pixels(), src, [=](uint32_t, uint32_t s) { return s == from ? to : s; });
+  Changed();
+}
+
+TColor TCanvas::Pixel(int32_t x, int32_t y) const {
+  if (!Visible(x, y)) return CLR_INVALID;
+  return ToColor(target_.Row(y)[x]);
+}
+
+void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
+  if (!Visible(x, y)) return;
+  target_.Row(y)[x] = ToPixel(color);
+  Changed();
+}
