@@ -220,8 +220,8 @@ void TCanvas::FillRect(const TRect& rect) {
 
 template <typename PixelOp>
 void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRect& src, PixelOp op) {
-  const int64_t dw = dest.Width(), dh = dest.Height();
-  const int64_t sw = src.Width(), sh = src.Height();
+  const int64_t dw = int64_t(dest.Right) - dest.Left, dh = int64_t(dest.Bottom) - dest.Top;
+  const int64_t sw = int64_t(src.Right) - src.Left, sh = int64_t(src.Bottom) - src.Top;
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   const bool oneToOne = dw == sw && dh == sh;
   // Source pixel of a destination pixel: one to one, or the nearest when stretching.
