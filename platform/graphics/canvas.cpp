@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/line_raster.h"
@@ -12,12 +13,27 @@ namespace {
 // Every pixel value keeps its opaque top byte, whatever the operation.
 constexpr uint32_t kOpaque = 0xFF000000u;
 
-uint32_t ApplyCopyMode(TCopyMode mode, uint32_t dest, uint32_t source) {
-  switch (mode) {
-    case SRCPAINT: return dest | source;
-    case SRCAND: return dest & source;
-    case MERGEPAINT: return (dest | ~source) | kOpaque;
-    default: return source;  // SRCCOPY
+// The copy modes, one type each so that every copy loop is compiled for its mode.
+struct SourceCopy {
+  uint32_t operator()(uint32_t, uint32_t s) const { return s; }
+};
+struct SourcePaint {
+  uint32_t operator()(uint32_t d, uint32_t s) const { return d | s; }
+};
+struct SourceAnd {
+  uint32_t operator()(uint32_t d, uint32_t s) const { return d & s; }
+};
+struct MergePaint {
+  uint32_t operator()(uint32_t d, uint32_t s) const { return d | ~s | kOpaque; }
+};
+
+// Combines a run of n source pixels into the destination.
+template <typename PixelOp>
+void CombineRun(uint32_t* out, const uint32_t* in, int32_t n, PixelOp op) {
+  if constexpr (std::is_same_v<PixelOp, SourceCopy>) {
+    std::memmove(out, in, size_t(n) * sizeof(uint32_t));
+  } else {
+    for (int32_t k = 0; k < n; ++k) out[k] = op(out[k], in[k]);
   }
 }
 
@@ -51,6 +67,10 @@ void TCanvas::ForEachVisibleRun(int32_t y, int32_t left, int32_t right, RunFn fn
   if (y < 0 || y >= target_.height) return;
   int32_t x = std::max(left, 0);
   const int32_t end = std::min(right, target_.width);
+  if (holeCount_ == 0) {
+    if (x < end) fn(x, end);
+    return;
+  }
   while (x < end) {
     // Skip the holes that cover x.
     for (bool skipped = true; skipped;) {
@@ -80,9 +100,14 @@ void TCanvas::SetClipHoles(std::span<const TRect> holes) {
 }
 
 void TCanvas::FillRun(int32_t y, int32_t x0, int32_t x1, TColor color) {
+  uint32_t* row = target_.Row(y);
+  const uint32_t value = ToPixel(color);
   ForEachVisibleRun(y, x0, x1, [&](int32_t a, int32_t b) {
-    uint32_t* row = target_.Row(y);
-    for (int32_t x = a; x < b; ++x) row[x] = ApplyPen(Pen.Mode, row[x], color);
+    if (Pen.Mode == pmXor) {
+      for (int32_t x = a; x < b; ++x) row[x] ^= value & ~kOpaque;
+    } else {
+      std::fill(row + a, row + b, value);
+    }
   });
 }
 
@@ -246,9 +271,7 @@ void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRe
     uint32_t* to = target_.Row(static_cast<int32_t>(y));
     ForEachVisibleRun(static_cast<int32_t>(y), int32_t(xLo), int32_t(xHi), [&](int32_t a, int32_t b) {
       if (oneToOne && !leftward) {
-        const uint32_t* in = from + (a + shift);
-        uint32_t* out = to + a;
-        for (int32_t k = 0; k < b - a; ++k) out[k] = op(out[k], in[k]);
+        CombineRun(to + a, from + (a + shift), b - a, op);
         return;
       }
       for (int32_t k = 0; k < b - a; ++k) {
@@ -261,11 +284,11 @@ void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRe
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
-  const TCopyMode mode = CopyMode;
-  if (mode == SRCCOPY) {
-    CopyPixels(dest, source.target_, src, [](uint32_t, uint32_t s) { return s; });
-  } else {
-    CopyPixels(dest, source.target_, src, [mode](uint32_t d, uint32_t s) { return ApplyCopyMode(mode, d, s); });
+  switch (CopyMode) {
+    case SRCPAINT: CopyPixels(dest, source.target_, src, SourcePaint{}); break;
+    case SRCAND: CopyPixels(dest, source.target_, src, SourceAnd{}); break;
+    case MERGEPAINT: CopyPixels(dest, source.target_, src, MergePaint{}); break;
+    default: CopyPixels(dest, source.target_, src, SourceCopy{}); break;
   }
   Changed();
 }

@@ -34,15 +34,27 @@ void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, PixelFn fn) {
   int64_t last = sm > 0 ? mHi - 1 - m0 : m0 - mLo;  // inclusive
   first = std::max<int64_t>(first, 0);
   last = std::min<int64_t>(last, steps - 1);
+  if (first > last) return;
+  // The minor offset of step i is (2 i adn + steps) div (2 steps): start it
+  // at the first step, then carry the remainder from step to step.
+  const int64_t denominator = 2 * steps;
+  const __int128 start = __int128(2) * first * adn + steps;
+  int64_t offset = static_cast<int64_t>(start / denominator);
+  int64_t remainder = static_cast<int64_t>(start % denominator);
   for (int64_t i = first; i <= last; ++i) {
-    const __int128 scaled = (__int128(2) * i * adn + steps) / (__int128(2) * steps);
-    const int64_t n = n0 + sn * static_cast<int64_t>(scaled);
-    if (n < nLo || n >= nHi) continue;
-    const int64_t m = m0 + sm * i;
-    if (xMajor) {
-      fn(static_cast<int32_t>(m), static_cast<int32_t>(n));
-    } else {
-      fn(static_cast<int32_t>(n), static_cast<int32_t>(m));
+    const int64_t n = n0 + sn * offset;
+    if (n >= nLo && n < nHi) {
+      const int64_t m = m0 + sm * i;
+      if (xMajor) {
+        fn(static_cast<int32_t>(m), static_cast<int32_t>(n));
+      } else {
+        fn(static_cast<int32_t>(n), static_cast<int32_t>(m));
+      }
+    }
+    remainder += 2 * adn;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
     }
   }
 }
