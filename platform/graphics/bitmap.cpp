@@ -25,6 +25,10 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
   const std::uintmax_t size = std::filesystem::file_size(fileName, error);
   if (error || size > kMaxFileSize) throw EInvalidGraphic("ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です");
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  LoadFromMemory(bytes);
+}
+
+void TBitmap::LoadFromMemory(std::span<const uint8_t> bytes) {
   if (!DecodeBmp(bytes, buffer_)) throw EInvalidGraphic("ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です");
 }
 

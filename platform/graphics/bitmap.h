@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/graphics/canvas.h"
@@ -20,7 +21,7 @@ class TBitmap {
 
   int32_t Width() const { return buffer_.width; }
   int32_t Height() const { return buffer_.height; }
-  // Resizing keeps the pixels of the overlapping part; new pixels are white.
+  // Resizing keeps the pixels of the overlapping part; new pixels are black.
   void SetWidth(int32_t width) { SetSize(width, buffer_.height); }
   void SetHeight(int32_t height) { SetSize(buffer_.width, height); }
   void SetSize(int32_t width, int32_t height);
@@ -29,7 +30,10 @@ class TBitmap {
   // when the file cannot be opened and EInvalidGraphic when it holds no
   // valid bitmap; the bitmap is then unchanged.
   void LoadFromFile(const std::string& fileName);
-  // Writes a 24-bit BMP file; raises EFOpenError when it cannot be written.
+  // Loads a BMP file's bytes held in memory; raises EInvalidGraphic when they
+  // are no valid bitmap.
+  void LoadFromMemory(std::span<const uint8_t> bytes);
+  // Writes a 24-bit BMP file; raises EFCreateError when it cannot be written.
   void SaveToFile(const std::string& fileName) const;
 
   const PixelBuffer& Pixels() const { return buffer_; }

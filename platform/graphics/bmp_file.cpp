@@ -11,10 +11,10 @@ namespace {
 constexpr size_t kFileHeaderSize = 14;
 constexpr int64_t kMaxSide = 1 << 16;
 
-uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t ReadU32(std::span<const uint8_t> b, size_t at) {
   return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
-uint16_t ReadU16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t ReadU16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 void PutU32(std::vector<uint8_t>& b, uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
@@ -26,7 +26,7 @@ void PutU16(std::vector<uint8_t>& b, uint16_t v) {
 
 // The decoder would accept a file whose pixel data is cut short and make up
 // the missing rows; check the headers against the file's real size first.
-bool HeadersFitFile(const std::vector<uint8_t>& file) {
+bool HeadersFitFile(std::span<const uint8_t> file) {
   if (file.size() < kFileHeaderSize + 12 || file[0] != 'B' || file[1] != 'M') return false;
   const uint64_t pixelOffset = ReadU32(file, 10);
   const uint32_t infoSize = ReadU32(file, 14);
@@ -54,7 +54,7 @@ bool HeadersFitFile(const std::vector<uint8_t>& file) {
 
 }  // namespace
 
-bool DecodeBmp(const std::vector<uint8_t>& file, PixelBuffer& out) {
+bool DecodeBmp(std::span<const uint8_t> file, PixelBuffer& out) {
   if (!HeadersFitFile(file)) return false;
   QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
   QBuffer device(&bytes);

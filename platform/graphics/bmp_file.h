@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/pixel_buffer.h"
 
 // Decodes a whole BMP file. Returns false, leaving `out` unchanged, for
 // anything that is not a complete, valid bitmap of a sensible size.
-bool DecodeBmp(const std::vector<uint8_t>& file, PixelBuffer& out);
+bool DecodeBmp(std::span<const uint8_t> file, PixelBuffer& out);
 
 // The bytes of a bottom-up 24-bit BMP file of the pixels.
 std::vector<uint8_t> EncodeBmp24(const PixelBuffer& pixels);

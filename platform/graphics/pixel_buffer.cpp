@@ -6,7 +6,7 @@
 void PixelBuffer::Resize(int32_t w, int32_t h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
-  std::vector<uint32_t> resized(static_cast<size_t>(w) * h, ToPixel(clWhite));
+  std::vector<uint32_t> resized(static_cast<size_t>(w) * h, ToPixel(clBlack));
   const int32_t keepW = std::min(w, width);
   const int32_t keepH = std::min(h, height);
   for (int32_t y = 0; y < keepH; ++y) {

@@ -16,7 +16,7 @@ struct PixelBuffer {
   // Per pixel: the number of the last stroke that touched it.
   std::vector<uint16_t> strokeMarks;
 
-  // Resizes to w x h; the overlapping part keeps its pixels, new pixels are white.
+  // Resizes to w x h; the overlapping part keeps its pixels, new pixels are black.
   void Resize(int32_t w, int32_t h);
 
   uint32_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * width; }

@@ -1,0 +1,47 @@
+// The tile sheet, its transparency mask and the drawing of one tile.
+#include <filesystem>
+
+#include "game/Rei_10.h"
+
+namespace Rei_10 {
+
+std::string TileSheetFileName() {
+  return std::filesystem::current_path().string() + std::string(1, std::filesystem::path::preferred_separator) +
+         "Orvel.bmp";
+}
+
+void TRei50_10::LoadTileSheet() {
+  TileSheet = std::make_unique<TBitmap>();
+  TileSheet->LoadFromFile(TileSheetFileName());
+
+  // The mask is black where the sheet is exactly white, white elsewhere:
+  // white becomes black by a brush copy, then dest OR NOT sheet turns every
+  // other pixel white.
+  TileMask = std::make_unique<TBitmap>();
+  TileMask->SetWidth(256);
+  TileMask->SetHeight(256);
+  const TRect r = Rect(0, 0, 256, 256);
+  TileMask->Canvas.Brush.Color = clBlack;
+  TileMask->Canvas.BrushCopy(r, *TileSheet, r, clWhite);
+  TileMask->Canvas.CopyMode = MERGEPAINT;
+  TileMask->Canvas.CopyRect(r, TileSheet->Canvas, r);
+}
+
+void TRei50_10::PutTile(uint8_t n, int32_t X, int32_t Y, TBitmap& D) {
+  const TRect source = Rect(16 * (n % 16), 16 * (n / 16), 16 * (n % 16) + 16, 16 * (n / 16) + 16);
+  const TRect dest = Rect(X, Y, X + 16, Y + 16);
+  if (n == 0) return;
+  if (n < 16) {
+    D.Canvas.CopyMode = SRCCOPY;
+    D.Canvas.CopyRect(dest, TileSheet->Canvas, source);
+    return;
+  }
+  // Sprites: the mask whitens the tile's opaque pixels, then the sheet ANDs
+  // its colours into them; under pure white the destination stays.
+  D.Canvas.CopyMode = SRCPAINT;
+  D.Canvas.CopyRect(dest, TileMask->Canvas, source);
+  D.Canvas.CopyMode = SRCAND;
+  D.Canvas.CopyRect(dest, TileSheet->Canvas, source);
+}
+
+}  // namespace Rei_10
