@@ -1,0 +1,113 @@
+#include "tools/shuttle_art.h"
+
+#include <array>
+#include <string_view>
+
+#include "tools/pixel_grid.h"
+
+namespace art {
+
+namespace {
+
+// The shuttle. Hull greys from light to dark: A B C D E F; k the shadow under
+// the wings; l, b, g the canopy's rim, glass and glare; r red, R a glow's
+// hot centre, m dark red, M magenta; n the nozzles; '.' background.
+// The glass at (16, 12) is the sprite's teal probe point.
+constexpr std::array<std::string_view, kShuttleSize> kShuttle = {
+    "...............BE...............",
+    "...............BE...............",
+    "..............BBCE..............",
+    "..............BBCE..............",
+    ".............BABCCE.............",
+    ".............BABCCE.............",
+    "............BAABCCDE............",
+    "............BAllllDE............",
+    "............BlgbbblE............",
+    "............BlgbbblE............",
+    "..........r.BlbbbblE.r..........",
+    "..........r.BlbbbblE.r..........",
+    "..........C.BlbbbblE.E..........",
+    "..........C.BlbbbblE.E..........",
+    "..........C.BAllllDE.E..........",
+    "..........C.BAABCCDE.E..........",
+    "..........CBBAABCCDEDE..........",
+    "..........BABAABCCDEAD..........",
+    ".........BAABAABCCDEAAD.........",
+    ".......BACAABAMrrMDEAACAD.......",
+    "......BACAAABArmmrDEAAACAD......",
+    ".....BACAAAABArmmrDEAAAACAD.....",
+    "....BACAAAAABAMrrMDEAAAAACAD....",
+    "..BACAAAAAAABAABCCDEAAAAAAACAD..",
+    ".BACAAAAAAAABAABCCDEAAAAAAAACAD.",
+    "BCCCCCCCCCCCBAABCCDEDDDDDDDDDEDD",
+    "DDDDDDDDDDDDBAABCCDEEEEEEEEEEEEE",
+    "kkkkkkkkkkkkBAABCCDEkkkkkkkkkkkk",
+    "...BCF.......nn..nn.......BCF...",
+    "...BCF.......nn..nn.......BCF...",
+    "...BCF....................BCF...",
+    "...rRr....................rRr...",
+};
+
+// Hull and detail colours of the pictures.
+constexpr TColor kHullA = RGB(192, 200, 192);
+constexpr TColor kHullB = RGB(191, 191, 191);
+constexpr TColor kHullC = RGB(175, 176, 175);
+constexpr TColor kHullD = RGB(144, 151, 144);
+constexpr TColor kHullE = RGB(128, 135, 128);
+constexpr TColor kHullF = RGB(127, 127, 127);
+constexpr TColor kNozzle = RGB(56, 56, 60);
+constexpr TColor kRed = RGB(255, 0, 0);
+constexpr TColor kGlow = RGB(255, 136, 64);
+constexpr TColor kDarkRed = RGB(128, 0, 0);
+constexpr TColor kMagenta = RGB(255, 0, 255);
+
+// Backgrounds.
+constexpr TColor kTransparent = clWhite;
+constexpr TColor kPictureTeal = RGB(0, 127, 127);
+constexpr TColor kIconOlive = RGB(128, 128, 0);
+
+// The teal the beam test reads back from the sprite.
+constexpr TColor kProbeTeal = clTeal;
+
+void DrawWithInks(TCanvas& canvas, int x, int y, TColor background, TColor shadow, TColor rim,
+                  TColor glass, TColor glare) {
+  canvas.Brush.Color = background;
+  canvas.FillRect(Rect(x, y, x + kShuttleSize, y + kShuttleSize));
+  DrawGrid(canvas, x, y, kShuttle,
+           {{'A', kHullA}, {'B', kHullB}, {'C', kHullC}, {'D', kHullD}, {'E', kHullE},
+            {'F', kHullF}, {'k', shadow}, {'l', rim}, {'b', glass}, {'g', glare}, {'r', kRed}, {'R', kGlow},
+            {'m', kDarkRed}, {'M', kMagenta}, {'n', kNozzle}});
+}
+
+// The icon keeps to the 16 standard colours: white and silver hull, grey
+// and black shading.
+void DrawIcon(TCanvas& canvas, int x, int y) {
+  canvas.Brush.Color = kIconOlive;
+  canvas.FillRect(Rect(x, y, x + kShuttleSize, y + kShuttleSize));
+  DrawGrid(canvas, x, y, kShuttle,
+           {{'A', clWhite}, {'B', clWhite}, {'C', clSilver}, {'D', clGray}, {'E', clGray},
+            {'F', clGray}, {'k', clBlack}, {'l', clBlue}, {'b', clNavy}, {'g', clBlue}, {'r', clRed},
+            {'R', clYellow}, {'m', clMaroon}, {'M', clFuchsia}, {'n', clBlack}});
+}
+
+}  // namespace
+
+void DrawShuttle(TCanvas& canvas, int x, int y, ShuttleLook look) {
+  const TColor blue = RGB(24, 48, 216), lightBlue = RGB(110, 176, 255), glareBlue = RGB(176, 212, 255);
+  switch (look) {
+    case ShuttleLook::Sheet:
+      DrawWithInks(canvas, x, y, kTransparent, clBlack, RGB(40, 176, 168), kProbeTeal, RGB(150, 224, 216));
+      break;
+    case ShuttleLook::OnTeal:
+      DrawWithInks(canvas, x, y, kPictureTeal, clBlack, lightBlue, blue, glareBlue);
+      break;
+    case ShuttleLook::OnBlack:
+      DrawWithInks(canvas, x, y, clBlack, clGray, lightBlue, blue, glareBlue);
+      break;
+    case ShuttleLook::Icon:
+      DrawIcon(canvas, x, y);
+      break;
+  }
+}
+
+}  // namespace art
