@@ -27,11 +27,12 @@ struct MergePaint {
   uint32_t operator()(uint32_t d, uint32_t s) const { return d | ~s | kOpaque; }
 };
 
-// Combines a run of n source pixels into the destination.
+// Combines a run of n source pixels into the destination; the two runs lie
+// in different buffers.
 template <typename PixelOp>
-void CombineRun(uint32_t* out, const uint32_t* in, int32_t n, PixelOp op) {
+void CombineRun(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t n, PixelOp op) {
   if constexpr (std::is_same_v<PixelOp, SourceCopy>) {
-    std::memmove(out, in, size_t(n) * sizeof(uint32_t));
+    std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
   } else {
     for (int32_t k = 0; k < n; ++k) out[k] = op(out[k], in[k]);
   }
@@ -259,6 +260,17 @@ void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRe
   if (xLo >= xHi) return;
   // Copying within one buffer runs away from the overlap.
   const bool sameBuffer = &source == &target_;
+  if (oneToOne && !sameBuffer && holeCount_ == 0) {
+    // The common case, a plain block: clip once, then one run a row.
+    const int64_t shiftY = int64_t(src.Top) - dest.Top;
+    const int64_t x0 = std::max<int64_t>(xLo, 0), x1 = std::min<int64_t>(xHi, target_.width);
+    const int64_t y0 = std::max<int64_t>({dest.Top, 0, -shiftY});
+    const int64_t y1 = std::min<int64_t>({dest.Bottom, target_.height, source.height - shiftY});
+    for (int64_t y = y0; y < y1; ++y) {
+      CombineRun(target_.Row(int32_t(y)) + x0, source.Row(int32_t(y + shiftY)) + (x0 + shift), int32_t(x1 - x0), op);
+    }
+    return;
+  }
   const bool upward = sameBuffer && dest.Top > src.Top;
   const bool leftward = sameBuffer && dest.Left > src.Left;
   const int64_t yFirst = std::max<int64_t>(dest.Top, 0);
@@ -270,7 +282,7 @@ void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRe
     const uint32_t* from = source.Row(static_cast<int32_t>(sy));
     uint32_t* to = target_.Row(static_cast<int32_t>(y));
     ForEachVisibleRun(static_cast<int32_t>(y), int32_t(xLo), int32_t(xHi), [&](int32_t a, int32_t b) {
-      if (oneToOne && !leftward) {
+      if (oneToOne && !sameBuffer) {
         CombineRun(to + a, from + (a + shift), b - a, op);
         return;
       }
