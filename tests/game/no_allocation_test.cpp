@@ -11,21 +11,28 @@ long allocations = 0;
 
 }  // namespace
 
+// The replacement pair is malloc and free; the compiler cannot see that the
+// pointers operator delete gets come from this operator new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 namespace {
 
 using namespace Rei_10;
 
 TEST_F(GameTest, TicksClicksAndStartsAllocateNothing) {
+  static void* volatile sink;
   counting = true;
-  delete new int(1);  // the count works
+  sink = ::operator new(4);  // the count works
   counting = false;
+  ::operator delete(sink);
   ASSERT_EQ(allocations, 1);
 
   Start();
