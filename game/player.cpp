@@ -20,7 +20,7 @@ void TRei50_10::RockTest() {
 void TRei50_10::BeamHitTest() {
   const TSlot& player = Slots[PlayerSlot];
   if (player.Active != 1 || Slots[MotherSlot].Active != 1 || VictoryFlight != 0) return;
-  const int32_t x = player.X + 16, y = player.Y + 12;
+  const int32_t x = Add32(player.X, 16), y = Add32(player.Y, 12);
   if (!(0 < y && y < 430 && 0 < x && x < 480)) return;
   // The ship's own teal at its probe point; anything drawn over it is a hit.
   if (Canvas.Pixel(x, y) != clTeal) KillPlayer();
