@@ -1,0 +1,92 @@
+#include "platform/forms/application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "platform/forms/dispatch.h"
+#include "platform/forms/qt_convert.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The desktop has no proportional Gothic of the windows' name; IPA P
+// Gothic was made to its metrics. It has no bold face, and Qt synthesises
+// bold at 64 pixels and more only when told before it starts.
+void PrepareFonts() {
+  qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+  const QString gothic = QStringLiteral("IPAPGothic");
+  QFont::insertSubstitution(QString::fromUtf8(kDefaultFontName), gothic);
+  QFont::insertSubstitution(QStringLiteral("MS PGothic"), gothic);
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) {
+  PrepareFonts();
+  qt_ = std::make_unique<QApplication>(argc, argv);
+  title_ = QCoreApplication::applicationName().toStdString();
+  OnException = [this](const std::exception& e) { ShowException(e); };
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  while (!forms_.empty()) forms_.pop_back();
+  Application = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  QCoreApplication::setApplicationName(ToQString(title));
+}
+
+void TApplication::SetIcon(const TBitmap& picture) {
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(WrapPixels(picture.Pixels()).copy())));
+}
+
+void TApplication::HandleException(const std::exception& e) {
+  if (OnException) {
+    OnException(e);
+  } else {
+    ShowException(e);
+  }
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(std::string(e.what()) + "."),
+                  QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  forms_.push_back(std::move(form));
+  if (!mainForm_) mainForm_ = created;
+  Dispatch([created] {
+    if (created->OnCreate) created->OnCreate(created);
+  });
+}
+
+void TApplication::Run() {
+  if (mainForm_ && !terminated_) {
+    mainForm_->Show();
+    if (!terminated_) {
+      QEventLoop loop;
+      runLoop_ = &loop;
+      loop.exec();
+      runLoop_ = nullptr;
+    }
+  }
+  terminated_ = false;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (TForm* form = modalForm_; form; form = form->outerModal_) form->modalLoop_->quit();
+  if (runLoop_) runLoop_->quit();
+}

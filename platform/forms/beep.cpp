@@ -1,0 +1,87 @@
+#include "platform/forms/beep.h"
+
+#include <canberra.h>
+
+#include <QApplication>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// Rings the bell on a thread of its own, so that reaching the sound system
+// never holds up the user interface. Bells asked for while one is being
+// started ring once.
+class BellRinger {
+ public:
+  ~BellRinger() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Ring() {
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = true;
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    ca_context* context = nullptr;
+    const bool opened = ca_context_create(&context) == CA_SUCCESS && ca_context_open(context) == CA_SUCCESS;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || pending_; });
+      if (stopping_) break;
+      pending_ = false;
+      lock.unlock();
+      const bool played =
+          opened && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                                    "Beep", nullptr) == CA_SUCCESS;
+      if (!played) RingFallback();
+      lock.lock();
+    }
+    if (context) ca_context_destroy(context);
+  }
+
+  // The window system's bell, rung on the user-interface thread.
+  static void RingFallback() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread thread_;
+  bool pending_ = false;
+  bool stopping_ = false;
+};
+
+BellRinger ringer;
+uint32_t beepCount = 0;
+std::optional<bool> silenced;
+
+bool Silent() {
+  if (silenced) return *silenced;
+  return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+}  // namespace
+
+void MessageBeep(uint32_t) {
+  ++beepCount;
+  if (!Silent()) ringer.Ring();
+}
+
+uint32_t MessageBeepCount() { return beepCount; }
+
+void SetMessageBeepSilent(bool silent) { silenced = silent; }

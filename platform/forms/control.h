@@ -1,0 +1,127 @@
+// A child control of a form or a panel: its place and size in the parent's
+// client pixels, visibility, alignment, caption, font, colour, hint and
+// mouse events. A press or movement over a control reaches that control
+// only, never its parent.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/font.h"
+#include "platform/forms/mouse.h"
+#include "platform/forms/object.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+
+class QMouseEvent;
+class QPainter;
+class QWidget;
+class ControlWidget;
+class TWinControl;
+
+// How a control takes its place in its parent.
+enum TAlign {
+  alNone,    // stays where it is put
+  alBottom,  // full width along the parent's bottom edge, keeping its height
+  alClient,  // fills what the bottom-aligned controls leave
+};
+
+// Positions are kept within -kMaxCoordinate to kMaxCoordinate, sizes within
+// 0 to kMaxCoordinate, as window coordinates are 16-bit.
+constexpr int kMaxCoordinate = 32767;
+
+// The base of labels, panels and pictures.
+class TControl : public TObject {
+ public:
+  // A control is made on its parent and cannot be copied.
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
+
+  // Place and size in the parent's client pixels.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  void SetBounds(int left, int top, int width, int height);
+  // The control's rectangle in its parent's client pixels.
+  TRect BoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
+
+  // A hidden control is not drawn, takes no events and leaves no clip hole.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // The form or panel the control sits on.
+  TWinControl* Parent() const { return &parent_; }
+  // How the control takes its place; alNone until set.
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  // The text the control shows.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  // The background colour: the parent's until one is set.
+  TColor Color() const;
+  void SetColor(TColor color);
+  // The text font: the parent's, following it until changed here.
+  TFont Font;
+
+  // The hint shows when the pointer rests on the control, if ShowHint.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool showHint);
+
+  // A left press and release on the control.
+  TNotifyEvent OnClick;
+  // A button press, raised as the button goes down.
+  TMouseEvent OnMouseDown;
+
+  // The Qt widget behind the control (for the layer itself and its tests).
+  QWidget* Widget() const;
+
+ protected:
+  // A visible control of size 0 at the parent's top left.
+  explicit TControl(TWinControl& parent);
+
+  // Schedules a repaint.
+  void Invalidate();
+  // Draws the control over what lies beneath it.
+  virtual void Paint(QPainter& painter) = 0;
+  // Called after the size changed.
+  virtual void Resized() {}
+
+ private:
+  friend class ControlWidget;
+  friend class TWinControl;
+
+  // Raise OnMouseDown and OnClick.
+  void MousePress(const QMouseEvent& event);
+  void MouseRelease(const QMouseEvent& event);
+  // Repaints, stops following the parent's font unless taking it, and
+  // hands the change on to the controls held.
+  void FontChanged();
+  // Takes the parent's font while following it.
+  void SyncParentFont();
+  // Shows the hint, or none, on hover.
+  void UpdateToolTip();
+
+  TWinControl& parent_;
+  ControlWidget* widget_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = true;
+  TAlign align_ = alNone;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  bool parentColor_ = true;
+  bool parentFont_ = true;
+  bool syncingFont_ = false;
+  std::string hint_;
+  bool showHint_ = false;  // off until set, as in the class library
+  bool leftPressed_ = false;
+};

@@ -1,0 +1,9 @@
+#include "platform/forms/dispatch.h"
+
+#include "platform/forms/application.h"
+
+void ReportException(const std::exception& e) {
+  if (Application) Application->HandleException(e);
+}
+
+bool EventsDelivered() { return !Application || !Application->Terminated(); }

@@ -1,0 +1,37 @@
+#include "platform/forms/font_height.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace {
+
+// Ascent plus descent of `font` at `pixels` pixels to the em.
+int CellHeight(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  const QFontMetrics metrics(font);
+  return metrics.ascent() + metrics.descent();
+}
+
+// The largest em size whose cell fits `cell`; at least 1.
+int EmSizeForCell(const QFont& font, int cell) {
+  const int measured = CellHeight(font, cell);
+  int em = std::clamp(measured > 0 ? cell * cell / measured : cell, 1, kMaxFontPixels);
+  while (em > 1 && CellHeight(font, em) > cell) --em;
+  while (em < kMaxFontPixels && CellHeight(font, em + 1) <= cell) ++em;
+  return em;
+}
+
+}  // namespace
+
+QFont ToQFont(const TFont& font) {
+  QFont qfont(QString::fromStdString(font.Name()));
+  qfont.setBold((font.Style() & fsBold) != 0);
+  qfont.setItalic((font.Style() & fsItalic) != 0);
+  const int height = std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
+  if (height < 0) {
+    qfont.setPixelSize(-height);
+  } else if (height > 0) {
+    qfont.setPixelSize(EmSizeForCell(qfont, height));
+  }
+  return qfont;
+}

@@ -1,0 +1,168 @@
+// A top-level window: caption, a client area of exact size in logical
+// pixels, border, place, cursor, font and background colour; its window
+// surface; showing, hiding, showing modally and closing; and its events.
+// Mouse events of the form arrive only over the part of the client area
+// that no child control covers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/forms/font.h"
+#include "platform/forms/mouse.h"
+#include "platform/forms/object.h"
+#include "platform/forms/system_colors.h"
+#include "platform/forms/win_control.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/pixel_buffer.h"
+
+class QEventLoop;
+class QWidget;
+class FormWindow;
+class TApplication;
+
+// The window's frame.
+enum TFormBorderStyle {
+  bsSizeable,  // a window the user can resize
+  bsDialog,    // fixed size, a close box, no minimise or maximise box
+};
+
+// Where the window first appears.
+enum TPosition {
+  poDefaultPosOnly,  // where the window system puts it
+  poScreenCenter,    // centred on the screen the first time it is shown
+};
+
+// The pointer's shape over the window.
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crCross = -3;
+
+// What closing does: caHide lets the form close, caNone keeps it open.
+enum TCloseAction { caNone, caHide };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// What a modal showing ends with.
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+
+// A window of the program; the game's windows derive from it.
+class TForm : public TObject, public TWinControl {
+ private:
+  PixelBuffer surface_;  // declared first: Canvas draws on it
+  std::unique_ptr<FormWindow> window_;
+
+ public:
+  // A hidden 320 x 240 form of the dialog colour; destroys its controls.
+  TForm();
+  ~TForm() override;
+
+  // The window surface: a persistent picture of the client area, shown in
+  // the window. Drawing on it clips to the client area minus the visible
+  // child controls; reading under a control gives CLR_INVALID.
+  TCanvas Canvas;
+  // The form's font, which its controls take until they set their own.
+  TFont Font;
+  // Where the window first appears; read when the form is shown.
+  TPosition Position = poDefaultPosOnly;
+
+  // The text of the window's caption.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  // The client area's size, exactly, whatever the frame around it.
+  int ClientWidth() const { return surface_.width; }
+  void SetClientWidth(int width);
+  int ClientHeight() const { return surface_.height; }
+  void SetClientHeight(int height);
+  // The frame; bsDialog keeps the client size fixed.
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle borderStyle);
+  // The pointer's shape over the client area.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+  // The background colour; setting it fills the window surface with it.
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  // Whether the window is shown.
+  bool Visible() const;
+  void SetVisible(bool visible);
+  // Shows the form in front; the first time, raises OnActivate.
+  void Show();
+  // Hides the window; it is never destroyed by closing.
+  void Hide();
+
+  // Shows the form while every other window of the program is disabled,
+  // running a nested event loop in which all timers keep firing, until
+  // ModalResult becomes non-zero, the form is closed or the application
+  // terminates (both give mrCancel). Then hides the form and returns
+  // ModalResult. A form already shown modally returns mrCancel at once.
+  TModalResult ShowModal();
+  // The result of the modal showing.
+  TModalResult ModalResult() const { return modalResult_; }
+  // A non-zero result ends the modal showing.
+  void SetModalResult(TModalResult result);
+
+  // Closes the form as its close box does: a modal form ends with mrCancel;
+  // otherwise OnClose runs, then the main form ends the application and any
+  // other form hides.
+  void Close();
+
+  // Run once by Application->CreateForm, after the form is made.
+  TNotifyEvent OnCreate;
+  // Raised once, as soon as the form is first visible; never again.
+  TNotifyEvent OnActivate;
+  // Raised as the form closes, with Action at caHide.
+  TCloseEvent OnClose;
+  // A left press and release on the form.
+  TNotifyEvent OnClick;
+  // A button press, raised as the button goes down.
+  TMouseEvent OnMouseDown;
+  // A pointer movement, also with no button held.
+  TMouseMoveEvent OnMouseMove;
+
+  // The Qt window behind the form (for the layer itself and its tests).
+  QWidget* Widget() const;
+
+ private:
+  friend class FormWindow;
+  friend class TApplication;
+
+  // As a holder of controls: the client area, the form's font and colour.
+  QWidget* ClientWidget() const override { return Widget(); }
+  TRect AlignRect() const override { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  const TFont& ChildFont() const override { return Font; }
+  TColor ChildColor() const override { return color_; }
+  // Makes the visible controls the canvas's clip holes.
+  void ChildrenChanged() override;
+
+  // Resizes the window and the surface to a new client size.
+  void Resize(int width, int height);
+  // Follows the window's client size: the surface keeps its pixels, new
+  // ones take the background colour, and the controls realign.
+  void SyncClientSize();
+  // Gives the window its kind and frame: the main form is a window of its
+  // own on the desktop, any other form a dialog.
+  void UpdateWindowFlags();
+  // Keeps a dialog in front of the window it is shown over.
+  void StayInFrontOf(const TForm* owner);
+  // Runs OnClose; whether the form may close.
+  bool CloseQuery();
+  // Centres the window on the primary screen.
+  void CenterOnScreen();
+
+  std::string caption_;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TCursor cursor_ = crDefault;
+  TColor color_ = clBtnFace;
+  TModalResult modalResult_ = mrNone;
+  bool activated_ = false;
+  bool placed_ = false;
+  QEventLoop* modalLoop_ = nullptr;  // while shown modally
+  TForm* outerModal_ = nullptr;      // the form shown modally before this one
+};

@@ -1,0 +1,74 @@
+#include "platform/forms/mouse_dispatch.h"
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "platform/forms/dispatch.h"
+
+namespace {
+
+int ToCoordinate(double position) {
+  const double whole = std::floor(position);
+  if (!(whole > INT_MIN)) return INT_MIN;
+  if (!(whole < INT_MAX)) return INT_MAX;
+  return static_cast<int>(whole);
+}
+
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+  }
+}
+
+TShiftState ToShiftState(const QMouseEvent& event) {
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  const Qt::MouseButtons buttons = event.buttons();
+  TShiftState shift = 0;
+  if (keys & Qt::ShiftModifier) shift |= ssShift;
+  if (keys & Qt::AltModifier) shift |= ssAlt;
+  if (keys & Qt::ControlModifier) shift |= ssCtrl;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+}  // namespace
+
+void RaiseMouseDown(TObject* sender, const TMouseEvent& handler, const QMouseEvent& event,
+                    bool& leftPressed) {
+  const std::optional<TMouseButton> button = ToMouseButton(event.button());
+  if (!button) return;
+  if (*button == mbLeft) leftPressed = true;
+  const TShiftState shift = ToShiftState(event);
+  const int x = ToCoordinate(event.position().x());
+  const int y = ToCoordinate(event.position().y());
+  Dispatch([&] {
+    if (handler) handler(sender, *button, shift, x, y);
+  });
+}
+
+void RaiseClick(TObject* sender, const TNotifyEvent& handler, const QMouseEvent& event,
+                const QRect& area, bool& leftPressed) {
+  if (event.button() != Qt::LeftButton || !leftPressed) return;
+  leftPressed = false;
+  const int x = ToCoordinate(event.position().x());
+  const int y = ToCoordinate(event.position().y());
+  if (!area.contains(x, y)) return;
+  Dispatch([&] {
+    if (handler) handler(sender);
+  });
+}
+
+void RaiseMouseMove(TObject* sender, const TMouseMoveEvent& handler, const QMouseEvent& event) {
+  const TShiftState shift = ToShiftState(event);
+  const int x = ToCoordinate(event.position().x());
+  const int y = ToCoordinate(event.position().y());
+  Dispatch([&] {
+    if (handler) handler(sender, shift, x, y);
+  });
+}

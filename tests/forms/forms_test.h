@@ -1,0 +1,66 @@
+// What the forms tests share: the capture of failure reports and mouse
+// input sent the way the window system sends it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+
+// Collects the messages handed to Application->OnException during a test,
+// and ends the program if a modal showing or a run never ends.
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Application->OnException;
+    Application->OnException = [this](const std::exception& e) { reports.push_back(e.what()); };
+    watchdog_.setSingleShot(true);
+    QObject::connect(&watchdog_, &QTimer::timeout, [] {
+      std::fprintf(stderr, "%s: still waiting after 10 s\n",
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      std::_Exit(EXIT_FAILURE);
+    });
+    watchdog_.start(10000);
+  }
+  void TearDown() override { Application->OnException = saved_; }
+
+  std::vector<std::string> reports;
+
+ private:
+  std::function<void(const std::exception&)> saved_;
+  QTimer watchdog_;
+};
+
+// Handles events until done() holds; false if it never does.
+inline bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+
+// Shows a form and waits until the window system shows it.
+inline void ShowAndExpose(TForm& form) {
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+}
+
+inline QWindow* WindowOf(TForm& form) { return form.Widget()->windowHandle(); }
+
+// Mouse input at a client position of the form, through the window system.
+inline void Press(TForm& form, Qt::MouseButton button, QPoint at) {
+  QTest::mousePress(WindowOf(form), button, Qt::NoModifier, at);
+}
+inline void Release(TForm& form, Qt::MouseButton button, QPoint at) {
+  QTest::mouseRelease(WindowOf(form), button, Qt::NoModifier, at);
+}
+inline void Click(TForm& form, Qt::MouseButton button, QPoint at) {
+  Press(form, button, at);
+  Release(form, button, at);
+}
+inline void Move(TForm& form, QPoint to) { QTest::mouseMove(WindowOf(form), to); }

@@ -1,0 +1,46 @@
+// The window surface on a screen of twice the density: the client area
+// keeps its size in logical pixels and each surface pixel shows as a 2 x 2
+// block, never smoothed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/forms/application.h"
+
+namespace {
+
+TEST(HighDensityTest, SurfaceIsScaledUpPixelByPixel) {
+  TForm form;
+  form.SetBorderStyle(bsDialog);
+  form.SetClientWidth(20);
+  form.SetClientHeight(10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) form.Canvas.SetPixel(x, y, (x + y) % 2 ? clWhite : clBlack);
+  }
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  EXPECT_EQ(form.Widget()->size(), QSize(20, 10));
+
+  const QImage shown = form.Widget()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(40, 20));
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const QColor expected = (x / 2 + y / 2) % 2 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+      ASSERT_EQ(shown.pixelColor(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", "2");
+  TApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
