@@ -56,4 +56,47 @@ void BM_TickPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_TickPlay);
 
+// The fourth stage: the squadron, and the mothership in view sweeping its
+// fan beams; the ship waits to be brought back.
+void BM_TickStage4(benchmark::State& state) {
+  auto window = MakeWindow();
+  window->Label2Click(nullptr);
+  Stage = 3;
+  for (int e = 0; e < 5; ++e) Slots[EnemySlot(e)].Active = 1;
+  Slots[MotherSlot] = {1, 3, 144, 24, 0, 0};
+  Slots[PlayerSlot].Active = 0;
+  RunAgainstFloor(state, kTickFloorBytes, [&] {
+    window->Timer1Timer(nullptr);
+    LapRows = 0;
+  });
+}
+BENCHMARK(BM_TickStage4);
+
+// The thirtieth hit on the mothership: 35 silver bursts and one in colour,
+// 8,520 lines in XOR. Its floor is the bytes those lines touch, about
+// 172,000 pixels (a burst step's ray reaches two thirds of its step number
+// on average).
+void BM_MothershipDestruction(benchmark::State& state) {
+  auto window = MakeWindow();
+  window->Label2Click(nullptr);
+  const double floor = FloorNanos(172000 * sizeof(uint32_t));
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Stage = 3;
+    StageHits = 20;
+    MotherHits = 29;
+    VictoryFlight = 0;
+    Slots[MotherSlot] = {1, 3, 144, 24, 0, 0};
+    Slots[PlayerSlot] = {1, 0, 224, 300, 0, 0};
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    window->FormMouseDown(nullptr, mbRight, 0, 0, 0);
+    total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["floor_ns"] = floor;
+  state.counters["x_floor"] = total / double(state.iterations()) / floor;
+}
+BENCHMARK(BM_MothershipDestruction);
+
 }  // namespace

@@ -56,12 +56,6 @@ class AssaultTest : public GameTest {
     ShootFrom(100, 300);
     ASSERT_EQ(VictoryFlight, 1);
   }
-  // The window's pixels as they are now.
-  std::vector<uint32_t> Picture() const { return window_->Canvas.Target().pixels; }
-  // Pixel (x, y) of a picture taken with Picture().
-  TColor PixelIn(const std::vector<uint32_t>& picture, int32_t x, int32_t y) const {
-    return ToColor(picture[size_t(y) * window_->Canvas.Width() + x]);
-  }
 };
 
 TEST_F(AssaultTest, TheShipMustBeStrictlyBetweenTheTopAndTheBottomRow) {

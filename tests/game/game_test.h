@@ -66,6 +66,12 @@ class GameTest : public ::testing::Test {
   // Takes every enemy out of play, so that only the ones a test needs act.
   void ParkEnemies();
   uint32_t Beeps() const;
+  // The window's pixels as they are now.
+  std::vector<uint32_t> Picture() const { return window_->Canvas.Target().pixels; }
+  // Pixel (x, y) of a picture taken with Picture().
+  TColor PixelIn(const std::vector<uint32_t>& picture, int32_t x, int32_t y) const {
+    return ToColor(picture[size_t(y) * window_->Canvas.Width() + x]);
+  }
 
   std::unique_ptr<Rei_10::TRei50_10> window_;
   std::vector<std::string> reports_;  // what was reported through OnException

@@ -49,8 +49,6 @@ class LaserTest : public GameTest {
     const auto& t = ShapeTable[shape].Tiles;
     return {t[0], t[1], t[2], t[3]};
   }
-  // The window's pixels as they are now.
-  std::vector<uint32_t> Picture() const { return window_->Canvas.Target().pixels; }
   // Window pixels that differ from `before` outside the two columns of the beam.
   int ChangedBesideTheBeam(const std::vector<uint32_t>& before) const {
     const auto& now = window_->Canvas.Target();
