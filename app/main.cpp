@@ -1,9 +1,13 @@
-// Orvel: the application, its title and icon, the game window, the loop.
+// Orvel: the application, its title and icon, the four windows in their
+// order, the loop.
 #include <iostream>
 
 #include "assets/pictures.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
@@ -18,10 +22,14 @@ int main(int argc, char** argv) {
     Application->ShowException(e);
   };
 
+  // The game window first: it is the main window.
   Application->CreateForm(Rei_10::Rei50_10);
   // Without its tile sheet nothing of the game can run: the failure has been
   // reported, and the program ends.
   if (!Rei_10::FrameBitmap) return 1;
+  Application->CreateForm(Unit1::TitleDlg);
+  Application->CreateForm(Unit2::HelpDlg);
+  Application->CreateForm(Unit3::AboutBox);
   Application->Run();
   return 0;
 }

@@ -118,6 +118,8 @@ class TRei50_10 : public TForm {
   void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void FormClick(TObject* Sender);
   void Label2Click(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void Label1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
   // Beam k (0 to 15) of the mothership where it is now: apex, then the two
   // points on the edge line.

@@ -61,6 +61,9 @@ void TRei50_10::SetUpControls() {
   Panel1->SetBevelInner(bvLowered);
   Panel1->SetBevelOuter(bvNone);
   Label1 = BarButton(*Panel1, "?", clYellow, fsBold, "左：ヘルプ、右：バージョン情報");
+  Label1->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    Label1MouseDown(sender, button, shift, x, y);
+  };
   Label2 = BarButton(*Panel1, "START", clWhite, fsBold | fsItalic, "ゲームを始めます");
   Label2->OnClick = [this](TObject* sender) { Label2Click(sender); };
   Panel2 = ReserveIndicator(*Panel1, Image1);
@@ -77,6 +80,7 @@ void TRei50_10::SetUpControls() {
   Panel6->SetVisible(false);
 
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  OnActivate = [this](TObject* sender) { FormActivate(sender); };
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) { FormMouseMove(sender, shift, x, y); };
   OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {

@@ -21,7 +21,7 @@ void PrepareFonts() {
   qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
   const QString gothic = QStringLiteral("IPAPGothic");
   QFont::insertSubstitution(QString::fromUtf8(kDefaultFontName), gothic);
-  QFont::insertSubstitution(QStringLiteral("MS PGothic"), gothic);
+  QFont::insertSubstitution(QString::fromUtf8(kDefaultFontLatinName), gothic);
 }
 
 }  // namespace

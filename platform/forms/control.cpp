@@ -92,6 +92,7 @@ void TControl::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   Invalidate();
+  AppearanceChanged();
 }
 
 TColor TControl::Color() const { return parentColor_ ? parent_.ChildColor() : color_; }
@@ -100,6 +101,7 @@ void TControl::SetColor(TColor color) {
   parentColor_ = false;
   color_ = color;
   Invalidate();
+  AppearanceChanged();
 }
 
 void TControl::SetHint(const std::string& hint) {
@@ -119,6 +121,7 @@ void TControl::UpdateToolTip() {
 void TControl::FontChanged() {
   if (!syncingFont_) parentFont_ = false;
   Invalidate();
+  AppearanceChanged();
   if (auto* holder = dynamic_cast<TWinControl*>(this)) holder->ParentFontChanged();
 }
 

@@ -29,7 +29,7 @@ enum TAlign {
 // 0 to kMaxCoordinate, as window coordinates are 16-bit.
 constexpr int kMaxCoordinate = 32767;
 
-// The base of labels, panels and pictures.
+// The base of labels, panels, pictures, text boxes and buttons.
 class TControl : public TObject {
  public:
   // A control is made on its parent and cannot be copied.
@@ -92,6 +92,8 @@ class TControl : public TObject {
   virtual void Paint(QPainter& painter) = 0;
   // Called after the size changed.
   virtual void Resized() {}
+  // Called after the caption, the font or the colour changed.
+  virtual void AppearanceChanged() {}
 
  private:
   friend class ControlWidget;

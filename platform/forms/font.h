@@ -18,6 +18,8 @@ constexpr TFontStyles fsItalic = 2;
 
 // The windows' font; the desktop substitutes IPA P Gothic for it.
 inline constexpr char kDefaultFontName[] = "ＭＳ Ｐゴシック";
+// The same font under its Latin name.
+inline constexpr char kDefaultFontLatinName[] = "MS PGothic";
 
 // A font's name, height, colour and style; the owner hears of every change.
 class TFont {

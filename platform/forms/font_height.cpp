@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,12 @@ int EmSizeForCell(const QFont& font, int cell) {
   return em;
 }
 
+// Whether the font's cell height is its em size: true of the windows'
+// Gothic, under either name, whose substitute has a taller cell of its own.
+bool CellIsEmSize(const std::string& name) {
+  return name == kDefaultFontName || name == kDefaultFontLatinName;
+}
+
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
@@ -30,6 +37,8 @@ QFont ToQFont(const TFont& font) {
   const int height = std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
   if (height < 0) {
     qfont.setPixelSize(-height);
+  } else if (height > 0 && CellIsEmSize(font.Name())) {
+    qfont.setPixelSize(height);
   } else if (height > 0) {
     qfont.setPixelSize(EmSizeForCell(qfont, height));
   }

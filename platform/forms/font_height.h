@@ -1,6 +1,7 @@
 // The Qt font for a TFont (the layer's own code): a negative height is the
-// em size in pixels; a positive height is matched by the ascent plus descent
-// the font really has.
+// em size in pixels; a positive height is the cell height, which for the
+// windows' Gothic is its em size too (its cell has no internal leading) and
+// for any other font is matched by the ascent plus descent it really has.
 #pragma once
 
 #include <QFont>

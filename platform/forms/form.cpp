@@ -149,6 +149,7 @@ void TForm::Show() {
       CenterOnScreen();
     }
     window_->show();
+    window_->FocusFirstControl();
   }
   if (activated_) return;
   activated_ = true;

@@ -92,7 +92,9 @@ class TForm : public TObject, public TWinControl {
   // Whether the window is shown.
   bool Visible() const;
   void SetVisible(bool visible);
-  // Shows the form in front; the first time, raises OnActivate.
+  // Shows the form in front; the first time, raises OnActivate. A form that
+  // comes up gives the keyboard focus to its first control, in creation
+  // order, that takes it.
   void Show();
   // Hides the window; it is never destroyed by closing.
   void Hide();

@@ -1,8 +1,10 @@
 #include "platform/forms/form_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include "platform/forms/form.h"
 #include "platform/forms/mouse_dispatch.h"
@@ -32,6 +34,30 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
   RaiseMouseMove(&form_, form_.OnMouseMove, *event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // A key no control took; a focused default button or a text box takes Enter itself.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->window() == this && button->isVisible() &&
+          button->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  event->ignore();
+}
+
+void FormWindow::FocusFirstControl() {
+  // Widgets join the focus chain in the order they are made.
+  for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()) {
+      widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server with a window manager: its window,
-# a game started with START and the terrain scrolling, then closing it.
+# The real program in a real X server with a window manager: the title
+# screen over the game window, "GAME", a game started with START and the
+# terrain scrolling, then closing the game window.
 # Usage: smoke.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
@@ -12,26 +13,50 @@ mkdir -p "$out"
 
 openbox >/dev/null 2>&1 &
 wm=$!
+# The windows must be mapped under the window manager, not before it runs.
+for _ in $(seq 50); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
 trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true' EXIT
 
 (cd "$assets" && exec "$binary") &
 game=$!
 
-window=""
+# Screenshots; the X server may not serve a window that is being mapped.
+shot() {
+  for _ in 1 2 3 4 5; do import -window "$1" "${@:2}" 2>/dev/null && return 0; sleep 0.2; done
+  echo "FAIL: cannot take a screenshot of window $1" >&2
+  return 1
+}
+visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
+
+# The game window and the title screen over it, both captioned "Orvel ver1.1".
 for _ in $(seq 50); do
-  window=$(xdotool search --name '^Orvel ver1\.1$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  [ "$(visible_windows | wc -l)" -eq 2 ] && break
   sleep 0.2
 done
-[ -n "$window" ] || { echo "FAIL: no window 'Orvel ver1.1'" >&2; exit 1; }
+[ "$(visible_windows | wc -l)" -eq 2 ] || { echo "FAIL: no game window with the title screen over it" >&2; exit 1; }
 sleep 1
+title=$(xdotool getactivewindow)
+geometry=$(xdotool getwindowgeometry "$title" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "480x455" ] || { echo "FAIL: title screen client area $geometry, want 480x455" >&2; exit 1; }
+shot "$title" "$out/title.png"
 
+xdotool mousemove --window "$title" 40 440 click 1  # GAME
+for _ in $(seq 25); do
+  [ "$(visible_windows | wc -l)" -eq 1 ] && break
+  sleep 0.2
+done
+window=$(visible_windows)
+[ "$(echo "$window" | wc -l)" -eq 1 ] || { echo "FAIL: the title screen did not close on GAME" >&2; exit 1; }
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "480x455" ] || { echo "FAIL: client area $geometry, want 480x455" >&2; exit 1; }
-echo "window $window, client area $geometry"
-import -window "$window" "$out/demonstration.png"
+echo "game window $window, client area $geometry"
+shot "$window" "$out/demonstration.png"
 
 # A strip of the left terrain column, where no sprite or beam of a fresh game lies.
-strip() { import -window "$window" -crop 16x400+0+0 +repage "$1"; }
+strip() { shot "$window" -crop 16x400+0+0 +repage "$1"; }
 changed() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 xdotool mousemove --window "$window" 44 440 click 1  # START
@@ -45,7 +70,7 @@ for i in 1 2 3; do
   echo "terrain strip: $pixels pixels changed"
   [ "${pixels%%.*}" -gt 200 ] && scrolled=$((scrolled + 1))
 done
-import -window "$window" "$out/playing.png"
+shot "$window" "$out/playing.png"
 [ "$scrolled" -eq 3 ] || { echo "FAIL: the terrain does not scroll after START" >&2; exit 1; }
 
 wmctrl -i -c "$window"

@@ -1,10 +1,12 @@
-// The font height convention: a positive height is the cell height (ascent
-// plus descent), a negative height the em size; the windows' Gothic is
+// The font height convention: a positive height is the cell height, which
+// for the windows' Gothic is its em size and for other fonts the ascent plus
+// descent; a negative height is the em size. The windows' Gothic is
 // substituted by IPA P Gothic, bold even at large sizes.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 
 #include "forms_test.h"
 #include "platform/forms/font_height.h"
@@ -19,24 +21,36 @@ int Cell(const QFont& font) {
   return metrics.ascent() + metrics.descent();
 }
 
-// Ascent and descent are whole pixels each, so not every cell height exists:
-// a positive height gives the largest em size whose cell fits it.
-TEST_F(FontHeightTest, PositiveHeightIsTheCellHeightAndNegativeTheEmSize) {
-  for (const char* name : {kDefaultFontName, "DejaVu Sans"}) {
-    for (int height : {12, 20, 24, 41, 80}) {
-      SCOPED_TRACE(testing::Message() << name << " " << height);
+// The windows' Gothic has no internal leading: its cell is its em, so a
+// height of either sign gives that many pixels to the em.
+TEST_F(FontHeightTest, GothicHeightOfEitherSignIsItsEmSize) {
+  for (const char* name : {kDefaultFontName, "MS PGothic"}) {
+    for (int height : {12, -12, 20, -20, 24, -24, 41, 80, -80}) {
       TFont font;
       font.SetName(name);
       font.SetHeight(height);
-      QFont cellFont = ToQFont(font);
-      EXPECT_LE(Cell(cellFont), height);
-      EXPECT_GE(Cell(cellFont), height - 3);
-      cellFont.setPixelSize(cellFont.pixelSize() + 1);
-      EXPECT_GT(Cell(cellFont), height);
-
-      font.SetHeight(-height);
-      EXPECT_EQ(QFontInfo(ToQFont(font)).pixelSize(), height);
+      EXPECT_EQ(QFontInfo(ToQFont(font)).pixelSize(), std::abs(height)) << name << " " << height;
     }
+  }
+}
+
+// Other fonts: ascent and descent are whole pixels each, so not every cell
+// height exists: a positive height gives the largest em size whose cell fits
+// it; a negative height is the em size.
+TEST_F(FontHeightTest, OtherFontsPositiveHeightIsTheCellHeightAndNegativeTheEmSize) {
+  for (int height : {12, 20, 24, 41, 80}) {
+    SCOPED_TRACE(height);
+    TFont font;
+    font.SetName("DejaVu Sans");
+    font.SetHeight(height);
+    QFont cellFont = ToQFont(font);
+    EXPECT_LE(Cell(cellFont), height);
+    EXPECT_GE(Cell(cellFont), height - 3);
+    cellFont.setPixelSize(cellFont.pixelSize() + 1);
+    EXPECT_GT(Cell(cellFont), height);
+
+    font.SetHeight(-height);
+    EXPECT_EQ(QFontInfo(ToQFont(font)).pixelSize(), height);
   }
 }
 
@@ -77,6 +91,17 @@ TEST_F(FontHeightTest, EightyPixelNameIsBold) {
   const int regular = Ink(font, "Orvel");
   font.SetStyle(fsBold);
   EXPECT_GT(Ink(font, "Orvel"), regular * 11 / 10);
+}
+
+// The title's name, 80 pixels high, bold italic, spans about 200 pixels,
+// so that it stands centred under the 80-pixel emblem.
+TEST_F(FontHeightTest, EightyPixelBoldItalicNameIsAboutTwoHundredPixelsWide) {
+  TFont font;
+  font.SetHeight(80);
+  font.SetStyle(fsBold | fsItalic);
+  const int width = QFontMetrics(ToQFont(font)).horizontalAdvance(QStringLiteral("Orvel"));
+  EXPECT_GE(width, 190);
+  EXPECT_LE(width, 210);
 }
 
 TEST_F(FontHeightTest, OutlandishHeightsAreKeptWithinRange) {

@@ -1,10 +1,12 @@
-// The form: exact client size, the activation rule, the window surface and
-// its clip holes, closing.
+// The form: exact client size, the activation rule, the keyboard focus on
+// opening, the window surface and its clip holes, closing.
 #include <QImage>
 #include <QTimer>
 
 #include "forms_test.h"
+#include "platform/forms/button.h"
 #include "platform/forms/label.h"
+#include "platform/forms/memo.h"
 #include "platform/forms/panel.h"
 
 namespace {
@@ -68,6 +70,38 @@ TEST_F(FormTest, ActivateIsRaisedOnceAlsoAcrossAModalDialogAndHiding) {
   form.Show();
   EXPECT_EQ(activations, 1);
   EXPECT_EQ(dialogActivations, 1);
+}
+
+// The focus goes to the first control, in creation order, that takes it
+// from the keyboard: labels and hidden controls take none, a control in a
+// panel counts where it was made.
+TEST_F(FormTest, OpeningGivesTheFocusToTheFirstControlThatTakesIt) {
+  TForm form;
+  TLabel label(form);
+  label.SetBounds(0, 0, 50, 20);
+  TButton hidden(form);
+  hidden.SetVisible(false);
+  TPanel panel(form);
+  panel.SetBounds(0, 100, 200, 100);
+  TButton inPanel(panel);
+  inPanel.SetBounds(10, 10, 60, 30);
+  TMemo memo(form);
+  memo.SetBounds(0, 30, 100, 60);
+  TButton button(form);
+  button.SetBounds(120, 30, 60, 30);
+
+  ShowAndExpose(form);
+  EXPECT_EQ(form.Widget()->focusWidget(), Face(inPanel));
+  Face(button)->setFocus();
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(form.Widget()->focusWidget(), Face(inPanel));
+  form.Hide();
+
+  inPanel.SetVisible(false);
+  QWidget* focusedInModal = nullptr;
+  ShowModalWhile(form, [&] { focusedInModal = form.Widget()->focusWidget(); });
+  EXPECT_EQ(focusedInModal, Face(memo));
 }
 
 // A 100 x 100 white form with a 20 x 20 panel at (10, 10).

@@ -1,5 +1,6 @@
-// What the forms tests share: the capture of failure reports and mouse
-// input sent the way the window system sends it.
+// What the forms tests share: the capture of failure reports, mouse and
+// keyboard input sent the way the window system sends it, and modal showings
+// driven from inside.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
 // Collects the messages handed to Application->OnException during a test,
@@ -64,3 +66,27 @@ inline void Click(TForm& form, Qt::MouseButton button, QPoint at) {
   Release(form, button, at);
 }
 inline void Move(TForm& form, QPoint to) { QTest::mouseMove(WindowOf(form), to); }
+
+// Keyboard input to the form's window, through the window system: it goes
+// to the control that has the focus and on to its parents if left alone.
+inline void Key(TForm& form, Qt::Key key) { QTest::keyClick(WindowOf(form), key); }
+inline void Type(TForm& form, const std::string& text) {
+  for (char c : text) QTest::keyClick(WindowOf(form), c);
+}
+
+// The Qt widget that draws a text box or a button.
+inline QWidget* Face(const TControl& control) {
+  return control.Widget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Shows the dialog modally and, once it is on screen, runs whileShown; then
+// closes it as its close box does, unless that ended the showing already.
+// Returns the dialog's result.
+inline TModalResult ShowModalWhile(TForm& dialog, const std::function<void()>& whileShown) {
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.Widget()));
+    whileShown();
+    if (dialog.ModalResult() == mrNone) dialog.Close();
+  });
+  return dialog.ShowModal();
+}

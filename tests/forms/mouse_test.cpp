@@ -4,8 +4,10 @@
 #include <climits>
 
 #include "forms_test.h"
+#include "platform/forms/button.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/memo.h"
 #include "platform/forms/panel.h"
 
 namespace {
@@ -142,6 +144,26 @@ TEST_F(MouseTest, EventsOverAControlReachTheControlOnly) {
   EXPECT_EQ(labelPresses[0].y, 5);
   EXPECT_EQ(labelPresses[1].button, mbRight);
   EXPECT_EQ(labelClicks, 1);
+}
+
+TEST_F(MouseTest, PressesOnATextBoxOrAButtonNeverReachTheForm) {
+  TMemo memo(form);
+  memo.SetBounds(10, 10, 100, 60);
+  TButton button(form);
+  button.SetBounds(10, 100, 60, 30);
+  int buttonClicks = 0;
+  button.OnClick = [&](TObject*) { ++buttonClicks; };
+  ShowAndExpose(form);
+
+  Move(form, QPoint(50, 40));
+  Click(form, Qt::LeftButton, QPoint(50, 40));
+  Move(form, QPoint(40, 115));
+  Click(form, Qt::LeftButton, QPoint(40, 115));
+  Click(form, Qt::RightButton, QPoint(40, 115));
+  EXPECT_TRUE(presses.empty());
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(buttonClicks, 1);
 }
 
 TEST_F(MouseTest, ControlsPressIsRaisedAsTheButtonGoesDown) {

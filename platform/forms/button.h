@@ -1,0 +1,33 @@
+// A push button showing Caption in Font. A click, the space bar while it has
+// the focus and, for the form's default button, Enter anywhere in the form
+// (except in a text box) press it: OnClick runs, then a ModalResult other
+// than mrNone becomes the form's, which ends a modal showing.
+#pragma once
+
+#include "platform/forms/form.h"
+#include "platform/forms/widget_control.h"
+
+class QPushButton;
+
+// A push button.
+class TButton : public TWidgetControl {
+ public:
+  // A button that is not the default and carries no result.
+  explicit TButton(TWinControl& parent);
+
+  // Whether Enter anywhere in the form presses this button.
+  void SetDefault(bool isDefault);
+  // The result the button gives its form when pressed; mrNone gives none.
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+
+ protected:
+  // Gives the button its caption and font.
+  void AppearanceChanged() override;
+
+ private:
+  // What a press does.
+  void Click();
+
+  QPushButton* button_;
+  TModalResult modalResult_ = mrNone;
+};

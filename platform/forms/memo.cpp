@@ -1,0 +1,48 @@
+#include "platform/forms/memo.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "platform/forms/font_height.h"
+#include "platform/forms/qt_convert.h"
+#include "platform/forms/system_colors.h"
+
+TMemo::TMemo(TWinControl& parent) : TWidgetControl(parent), edit_(new QPlainTextEdit(Widget())) {
+  Host(edit_);
+  edit_->setTabChangesFocus(true);
+  // Words stay whole where they fit; Japanese breaks between characters.
+  edit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetScrollBars(ssNone);
+  SetColor(clWindow);  // also gives the box its font
+}
+
+void TMemo::SetBorderStyle(TBorderStyle borderStyle) {
+  edit_->setFrameShape(borderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TMemo::SetScrollBars(TScrollStyle scrollBars) {
+  edit_->setVerticalScrollBarPolicy(scrollBars == ssVertical ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool wordWrap) {
+  edit_->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text.append(ToQString(line));
+  edit_->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+std::string TMemo::Text() const { return edit_->toPlainText().toStdString(); }
+
+void TMemo::AppearanceChanged() {
+  edit_->setFont(ToQFont(Font));
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Base, ToQColor(Color()));
+  palette.setColor(QPalette::Text, ToQColor(Font.Color()));
+  edit_->setPalette(palette);
+}
