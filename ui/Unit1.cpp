@@ -84,8 +84,10 @@ void TTitleDlg::FormCreate(TObject*) {
     TLabel* label;
     int left, top, width, height, fontHeight;
   };
+  // The name's boxes are 20 pixels wider than the text's advance, for the
+  // overhang of its italic "l".
   const Place places[] = {
-      {Label1, 141, 228, 201, 80, 80}, {Label2, 145, 232, 194, 80, 80}, {Label3, 192, 327, 105, 12, -12},
+      {Label1, 141, 228, 221, 80, 80}, {Label2, 145, 232, 214, 80, 80}, {Label3, 192, 327, 105, 12, -12},
       {Label4, 144, 347, 208, 12, -12}, {Label5, 128, 371, 228, 12, -12}, {Label6, 2, 2, 77, 25, 24},
       {Label7, 406, 2, 77, 25, 24},
   };
