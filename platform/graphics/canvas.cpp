@@ -145,6 +145,18 @@ void TCanvas::StrokeLine(TPoint from, TPoint to) {
 void TCanvas::MoveTo(int32_t x, int32_t y) { penPos_ = Point(x, y); }
 
 void TCanvas::LineTo(int32_t x, int32_t y) {
+  if (Pen.Width <= 1) {
+    // A one-pixel line visits each of its pixels once: no marks needed.
+    const TRect bounds = Rect(0, 0, target_.width, target_.height);
+    ForEachLinePixel(penPos_, Point(x, y), bounds, [&](int32_t px, int32_t py) {
+      if (holeCount_ != 0 && !Visible(px, py)) return;
+      uint32_t& pixel = target_.Row(py)[px];
+      pixel = ApplyPen(Pen.Mode, pixel, Pen.Color);
+    });
+    penPos_ = Point(x, y);
+    Changed();
+    return;
+  }
   BeginStroke();
   StrokeLine(penPos_, Point(x, y));
   penPos_ = Point(x, y);
