@@ -33,6 +33,9 @@ template <typename PixelOp>
 void CombineRun(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t n, PixelOp op) {
   if constexpr (std::is_same_v<PixelOp, SourceCopy>) {
     std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
+  } else if (n == 16) {
+    // A tile's row: a fixed count the compiler unrolls into vector operations.
+    for (int32_t k = 0; k < 16; ++k) out[k] = op(out[k], in[k]);
   } else {
     for (int32_t k = 0; k < n; ++k) out[k] = op(out[k], in[k]);
   }
