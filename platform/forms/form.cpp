@@ -135,7 +135,10 @@ void TForm::CenterOnScreen() {
   if (!screen) return;
   const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_->size(),
                                           screen->availableGeometry());
-  window_->move(place.topLeft());
+  // Centres the client area itself: window managers treat the frame of a
+  // main window and of a dialog differently.
+  window_->winId();
+  window_->windowHandle()->setPosition(place.topLeft());
 }
 
 void TForm::Show() {
