@@ -81,6 +81,9 @@ inline std::unique_ptr<TBitmap> TileMask;
 inline std::unique_ptr<TBitmap> BackRing;
 inline std::unique_ptr<TBitmap> FrameBitmap;
 
+// A 2 x 2 shape of tiles t, t + 1, t + 16, t + 17: the shuttle and the armour.
+TShapeRecord SquareShape(uint8_t t);
+
 // Puts the whole unit state back to its values at program start.
 void InitializeUnit();
 

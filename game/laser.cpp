@@ -82,13 +82,7 @@ void TRei50_10::NextStage() {
 }
 
 void TRei50_10::SetArmour(uint8_t t) {
-  for (int shape : EnemyShapes) {
-    const uint8_t first = uint8_t(t + ArmourLook(shape));
-    ShapeTable[shape].Tiles[0] = first;
-    ShapeTable[shape].Tiles[1] = uint8_t(first + 1);
-    ShapeTable[shape].Tiles[2] = uint8_t(first + 16);
-    ShapeTable[shape].Tiles[3] = uint8_t(first + 17);
-  }
+  for (int shape : EnemyShapes) ShapeTable[shape] = SquareShape(uint8_t(t + ArmourLook(shape)));
 }
 
 void TRei50_10::ExplosionBurst(TPoint C) {

@@ -6,16 +6,6 @@
 namespace Rei_10 {
 namespace {
 
-// A 2 x 2 shape of tiles t, t + 1, t + 16, t + 17.
-TShapeRecord Block(uint8_t t) {
-  TShapeRecord r{2, 2, {}};
-  r.Tiles[0] = t;
-  r.Tiles[1] = uint8_t(t + 1);
-  r.Tiles[2] = uint8_t(t + 16);
-  r.Tiles[3] = uint8_t(t + 17);
-  return r;
-}
-
 // The mothership: 13 x 12 tiles from sheet row 3, column 2 on.
 TShapeRecord Mothership() {
   TShapeRecord r{13, 12, {}};
@@ -26,6 +16,15 @@ TShapeRecord Mothership() {
 }
 
 }  // namespace
+
+TShapeRecord SquareShape(uint8_t t) {
+  TShapeRecord r{2, 2, {}};
+  r.Tiles[0] = t;
+  r.Tiles[1] = uint8_t(t + 1);
+  r.Tiles[2] = uint8_t(t + 16);
+  r.Tiles[3] = uint8_t(t + 17);
+  return r;
+}
 
 void InitializeUnit() {
   Slots = {};
@@ -43,7 +42,8 @@ void InitializeUnit() {
   LapRows = 0;
   std::fill(std::begin(TerrainMap), std::end(TerrainMap), 0);
   // The enemies start in four-shell armour.
-  ShapeTable = {Block(48), Block(16), Block(18), Mothership(), Block(16), Block(18), Block(16)};
+  ShapeTable = {SquareShape(48), SquareShape(16), SquareShape(18), Mothership(), SquareShape(16), SquareShape(18),
+                SquareShape(16)};
   TileSheet.reset();
   TileMask.reset();
   BackRing.reset();
