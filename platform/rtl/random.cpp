@@ -9,9 +9,12 @@ uint32_t Random(uint32_t n) {
   return static_cast<uint32_t>((static_cast<uint64_t>(RandSeed) * n) >> 32);
 }
 
-void Randomize() {
+uint32_t MillisecondsSinceMidnight() {
   using namespace std::chrono;
   const auto now = system_clock::now().time_since_epoch();
-  const auto sinceMidnight = duration_cast<milliseconds>(now) % days(1);
-  RandSeed = static_cast<uint32_t>(sinceMidnight.count());
+  return static_cast<uint32_t>((duration_cast<milliseconds>(now) % days(1)).count());
 }
+
+uint32_t (*RandomizeClock)() = MillisecondsSinceMidnight;
+
+void Randomize() { RandSeed = RandomizeClock(); }

@@ -11,5 +11,10 @@ extern uint32_t RandSeed;
 // seed * n).
 uint32_t Random(uint32_t n);
 
-// Reseeds from the clock: milliseconds since midnight, UTC.
+// Reseeds from RandomizeClock.
 void Randomize();
+
+// Milliseconds since midnight, UTC: where Randomize takes the seed from.
+uint32_t MillisecondsSinceMidnight();
+// The seed source of Randomize; tests put a steady one in its place.
+extern uint32_t (*RandomizeClock)();

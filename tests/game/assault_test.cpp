@@ -270,3 +270,14 @@ TEST_F(AssaultTest, StartInTheFlightGivesANewGame) {
 }
 
 }  // namespace
+
+// The destruction's bursts as the line rasteriser drew them when it was
+// checked line by line against the rules: the window's picture after the
+// thirtieth hit, pixel for pixel.
+TEST_F(AssaultTest, TheDestructionDrawsTheSamePictureAsEver) {
+  const SteadyClock clock;
+  Tick();  // a picture drawn with the steady clock's seeds under the bursts
+  Arrange();
+  ASSERT_NO_FATAL_FAILURE(Win());
+  EXPECT_EQ(PictureDigest(), 17216833043066097563u);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/Rei_10.h"
+#include "platform/rtl/random.h"
 
 // Test sheet: terrain tile n (0 to 15), pixel (x, y) of the tile.
 constexpr TColor TerrainPixel(int n, int x, int y) { return RGB(uint8_t(n * 16), uint8_t(y * 16), uint8_t(0x80 + x)); }
@@ -29,6 +30,21 @@ struct ExpectedRandom {
     seed = seed * 134775813u + 1u;
     return uint32_t((uint64_t(seed) * n) >> 32);
   }
+};
+
+// While it lives, Randomize reseeds from a clock that advances 20 ms at
+// every call, so that pictures drawn with clock seeds come out the same.
+class SteadyClock {
+ public:
+  SteadyClock() : saved_(RandomizeClock) {
+    now_ = 0;
+    RandomizeClock = [] { return now_ += 20; };
+  }
+  ~SteadyClock() { RandomizeClock = saved_; }
+
+ private:
+  static inline uint32_t now_ = 0;
+  uint32_t (*saved_)();
 };
 
 // Reaches the window's private steps.
@@ -68,6 +84,14 @@ class GameTest : public ::testing::Test {
   uint32_t Beeps() const;
   // The window's pixels as they are now.
   std::vector<uint32_t> Picture() const { return window_->Canvas.Target().pixels; }
+  // The window's pixels now, by their FNV-1a digest: the same pictures give the same digest.
+  uint64_t PictureDigest() const {
+    uint64_t digest = 14695981039346656037ull;
+    for (uint32_t pixel : window_->Canvas.Target().pixels) {
+      for (int shift = 0; shift < 32; shift += 8) digest = (digest ^ (pixel >> shift & 0xFF)) * 1099511628211ull;
+    }
+    return digest;
+  }
   // Pixel (x, y) of a picture taken with Picture().
   TColor PixelIn(const std::vector<uint32_t>& picture, int32_t x, int32_t y) const {
     return ToColor(picture[size_t(y) * window_->Canvas.Width() + x]);

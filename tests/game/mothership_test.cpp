@@ -272,3 +272,13 @@ TEST_F(MothershipTest, TheTickFiresBeamsOnlyWhileTheMothershipIsPresent) {
 }
 
 }  // namespace
+
+// The demonstration's fan beams in XOR over the squadron and the mothership,
+// as the polygon and line rasterisers drew them when they were checked
+// against the rules: the window's picture after 300 ticks, pixel for pixel.
+TEST_F(GameTest, TheFanBeamsDrawTheSamePictureAsEver) {
+  const SteadyClock clock;
+  Tick(300);
+  ASSERT_EQ(Mother().Active, 1);
+  EXPECT_EQ(PictureDigest(), 2206846832659915637u);
+}
