@@ -1,7 +1,10 @@
-// Orvel: the application, its title and icon, the four windows in their
-// order, the loop.
+// Orvel: the command line, the application, its title and icon, the four
+// windows in their order, the loop.
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "assets/pictures.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
@@ -9,8 +12,36 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
+namespace {
+
+// The exit status of a command line the program refuses.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  TApplication application(argc, argv);
+  // Read before Qt starts: help, version and a refusal need no display.
+  CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  switch (command.action) {
+    case StartAction::ShowHelp:
+      std::cout << UsageText();
+      return 0;
+    case StartAction::ShowVersion:
+      std::cout << VersionText();
+      return 0;
+    case StartAction::Refuse:
+      std::cerr << command.error << "\n";
+      return kUsageError;
+    case StartAction::Run:
+      break;
+  }
+
+  // Qt sees its own options only; it keeps these for the whole run.
+  std::vector<char*> qtArgv;
+  for (std::string& argument : command.qtArguments) qtArgv.push_back(argument.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+  TApplication application(qtArgc, qtArgv.data());
   Rei_10::InitializeUnit();
   Application->SetTitle("Orvel");
   TBitmap icon;
