@@ -36,12 +36,12 @@ void TRei50_10::PutTile(uint8_t n, int32_t X, int32_t Y, TBitmap& D) {
     D.Canvas.CopyRect(dest, TileSheet->Canvas, source);
     return;
   }
-  // Sprites: the mask whitens the tile's opaque pixels, then the sheet ANDs
-  // its colours into them; under pure white the destination stays.
-  D.Canvas.CopyMode = SRCPAINT;
-  D.Canvas.CopyRect(dest, TileMask->Canvas, source);
+  // Sprites: the mask whitens the tile's opaque pixels (a SRCPAINT copy),
+  // then the sheet ANDs its colours into them (a SRCAND copy); under pure
+  // white the destination stays. Both copies run in one pass, and leave the
+  // copy mode at SRCAND as the second would.
   D.Canvas.CopyMode = SRCAND;
-  D.Canvas.CopyRect(dest, TileSheet->Canvas, source);
+  D.Canvas.TransparentCopy(dest, TileMask->Canvas, TileSheet->Canvas, source);
 }
 
 }  // namespace Rei_10

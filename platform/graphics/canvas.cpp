@@ -54,7 +54,14 @@ void CentresWithin(double from, double to, int64_t& lo, int64_t& hi) {
 
 }  // namespace
 
-void TCanvas::Changed() {
+TRect TCanvas::SurfaceBox(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+  auto clamp = [](int64_t v, int32_t hi) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, hi)); };
+  return Rect(clamp(left, target_.width), clamp(top, target_.height), clamp(right, target_.width),
+              clamp(bottom, target_.height));
+}
+
+void TCanvas::Changed(const TRect& touched) {
+  damage_ = UnionRect(damage_, touched);
   if (OnChange) OnChange();
 }
 
@@ -122,12 +129,10 @@ void TCanvas::BeginStroke() {
   }
 }
 
-void TCanvas::PlotPen(int32_t x, int32_t y) {
-  if (!Visible(x, y)) return;
-  const size_t index = static_cast<size_t>(y) * target_.width + x;
+void TCanvas::PlotOnce(uint32_t& pixel, size_t index) {
   if (target_.strokeMarks[index] == stroke_) return;
   target_.strokeMarks[index] = stroke_;
-  target_.pixels[index] = ApplyPen(Pen.Mode, target_.pixels[index], Pen.Color);
+  pixel = ApplyPen(Pen.Mode, pixel, Pen.Color);
 }
 
 void TCanvas::StrokePoint(int32_t x, int32_t y) {
@@ -135,35 +140,59 @@ void TCanvas::StrokePoint(int32_t x, int32_t y) {
   const int32_t before = Pen.Width / 2;
   const int32_t after = std::max(Pen.Width, 1) - 1 - before;
   for (int32_t dy = -before; dy <= after; ++dy) {
-    for (int32_t dx = -before; dx <= after; ++dx) PlotPen(x + dx, y + dy);
+    const int32_t row = y + dy;
+    ForEachVisibleRun(row, x - before, x + after + 1, [&](int32_t a, int32_t b) {
+      const size_t index = static_cast<size_t>(row) * target_.width;
+      for (int32_t px = a; px < b; ++px) PlotOnce(target_.pixels[index + px], index + px);
+    });
   }
 }
 
 void TCanvas::StrokeLine(TPoint from, TPoint to) {
-  const int32_t margin = std::max(Pen.Width, 1);
+  if (Pen.Width <= 1) {
+    const TRect surface = Rect(0, 0, target_.width, target_.height);
+    ForEachLinePixel(from, to, surface, Holes(), [&](int32_t x, int32_t y) {
+      const size_t index = static_cast<size_t>(y) * target_.width + x;
+      PlotOnce(target_.pixels[index], index);
+    });
+    return;
+  }
+  const int32_t margin = Pen.Width;
   const TRect bounds = Rect(-margin, -margin, target_.width + margin, target_.height + margin);
-  ForEachLinePixel(from, to, bounds, [&](int32_t x, int32_t y) { StrokePoint(x, y); });
+  ForEachLinePixel(from, to, bounds, {}, [&](int32_t x, int32_t y) { StrokePoint(x, y); });
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y) { penPos_ = Point(x, y); }
 
 void TCanvas::LineTo(int32_t x, int32_t y) {
-  if (Pen.Width <= 1) {
+  const TPoint from = penPos_, to = Point(x, y);
+  penPos_ = to;
+  if (from.X == to.X && from.Y == to.Y) return;
+  // The pixels the pen's square covers on its way, end point excluded.
+  const int32_t width = std::max(Pen.Width, 1);
+  const int64_t before = width / 2, after = width - 1 - before;
+  int64_t lastX, lastY;
+  line_raster::Line(from, to).LastPixel(lastX, lastY);
+  const bool axisAligned = from.X == to.X || from.Y == to.Y;
+  const TRect swept = SurfaceBox(std::min<int64_t>(from.X, lastX) - before, std::min<int64_t>(from.Y, lastY) - before,
+                                 std::max<int64_t>(from.X, lastX) + after + 1, std::max<int64_t>(from.Y, lastY) + after + 1);
+  if (axisAligned) {
+    // The square swept along a row or a column is a rectangle.
+    for (int32_t row = swept.Top; row < swept.Bottom; ++row) FillRun(row, swept.Left, swept.Right, Pen.Color);
+  } else if (width == 1) {
     // A one-pixel line visits each of its pixels once: no marks needed.
-    const TRect bounds = Rect(0, 0, target_.width, target_.height);
-    ForEachLinePixel(penPos_, Point(x, y), bounds, [&](int32_t px, int32_t py) {
-      if (holeCount_ != 0 && !Visible(px, py)) return;
-      uint32_t& pixel = target_.Row(py)[px];
-      pixel = ApplyPen(Pen.Mode, pixel, Pen.Color);
-    });
-    penPos_ = Point(x, y);
-    Changed();
-    return;
+    const TRect surface = Rect(0, 0, target_.width, target_.height);
+    const uint32_t value = ToPixel(Pen.Color);
+    if (Pen.Mode == pmXor) {
+      ForEachLinePixel(from, to, surface, Holes(), [&](int32_t px, int32_t py) { target_.Row(py)[px] ^= value & ~kOpaque; });
+    } else {
+      ForEachLinePixel(from, to, surface, Holes(), [&](int32_t px, int32_t py) { target_.Row(py)[px] = value; });
+    }
+  } else {
+    BeginStroke();
+    StrokeLine(from, to);
   }
-  BeginStroke();
-  StrokeLine(penPos_, Point(x, y));
-  penPos_ = Point(x, y);
-  Changed();
+  Changed(swept);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
@@ -207,7 +236,15 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   // Outline: every edge, each pixel once.
   BeginStroke();
   for (size_t i = 0; i < count; ++i) StrokeLine(points[i], points[(i + 1) % count]);
-  Changed();
+  int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
+  for (const TPoint& p : points) {
+    left = std::min<int64_t>(left, p.X);
+    top = std::min<int64_t>(top, p.Y);
+    right = std::max<int64_t>(right, p.X);
+    bottom = std::max<int64_t>(bottom, p.Y);
+  }
+  const int64_t margin = std::max(Pen.Width, 1);
+  Changed(SurfaceBox(left - margin, top - margin, right + margin + 1, bottom + margin + 1));
 }
 
 void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -246,7 +283,7 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     FillRun(row, int32_t(outerLo), int32_t(innerLo), penColor);
     FillRun(row, int32_t(innerHi), int32_t(outerHi), penColor);
   }
-  Changed();
+  Changed(SurfaceBox(int64_t(left), int64_t(top), int64_t(right), int64_t(bottom)));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -256,7 +293,7 @@ void TCanvas::FillRect(const TRect& rect) {
       std::fill(target_.Row(y) + a, target_.Row(y) + b, value);
     });
   }
-  Changed();
+  Changed(SurfaceBox(rect.Left, rect.Top, rect.Right, rect.Bottom));
 }
 
 template <typename PixelOp>
@@ -317,13 +354,33 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     case MERGEPAINT: CopyPixels(dest, source.target_, src, MergePaint{}); break;
     default: CopyPixels(dest, source.target_, src, SourceCopy{}); break;
   }
-  Changed();
+  Changed(SurfaceBox(dest.Left, dest.Top, dest.Right, dest.Bottom));
+}
+
+void TCanvas::TransparentCopy(const TRect& dest, const TCanvas& mask, const TCanvas& source, const TRect& src) {
+  const PixelBuffer& m = mask.target_;
+  const PixelBuffer& s = source.target_;
+  // One to one: the destination pixels whose source lies inside both pictures.
+  const int64_t shiftX = int64_t(src.Left) - dest.Left, shiftY = int64_t(src.Top) - dest.Top;
+  const int64_t x0 = std::max<int64_t>({dest.Left, 0, src.Left - shiftX, -shiftX});
+  const int64_t x1 = std::min<int64_t>({dest.Right, target_.width, src.Right - shiftX, std::min(m.width, s.width) - shiftX});
+  const int64_t y0 = std::max<int64_t>({dest.Top, 0, src.Top - shiftY, -shiftY});
+  const int64_t y1 = std::min<int64_t>({dest.Bottom, target_.height, src.Bottom - shiftY, std::min(m.height, s.height) - shiftY});
+  for (int64_t y = y0; y < y1; ++y) {
+    uint32_t* out = target_.Row(int32_t(y));
+    const uint32_t* maskRow = m.Row(int32_t(y + shiftY)) + shiftX;
+    const uint32_t* sourceRow = s.Row(int32_t(y + shiftY)) + shiftX;
+    ForEachVisibleRun(int32_t(y), int32_t(x0), int32_t(x1), [&](int32_t a, int32_t b) {
+      for (int32_t x = a; x < b; ++x) out[x] = (out[x] | maskRow[x]) & sourceRow[x];
+    });
+  }
+  Changed(SurfaceBox(dest.Left, dest.Top, dest.Right, dest.Bottom));
 }
 
 void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& src, TColor color) {
   const uint32_t from = ToPixel(color), to = ToPixel(Brush.Color);
   CopyPixels(dest, source.Pixels(), src, [=](uint32_t, uint32_t s) { return s == from ? to : s; });
-  Changed();
+  Changed(SurfaceBox(dest.Left, dest.Top, dest.Right, dest.Bottom));
 }
 
 TColor TCanvas::Pixel(int32_t x, int32_t y) const {
@@ -334,5 +391,5 @@ TColor TCanvas::Pixel(int32_t x, int32_t y) const {
 void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
   if (!Visible(x, y)) return;
   target_.Row(y)[x] = ToPixel(color);
-  Changed();
+  Changed(Rect(x, y, x + 1, y + 1));
 }

@@ -44,8 +44,17 @@ class TCanvas {
   TPen Pen;
   TBrush Brush;
   TCopyMode CopyMode = SRCCOPY;
-  // Called after every operation that changed pixels (a window repaints).
+  // Called after every operation that changed pixels.
   std::function<void()> OnChange;
+
+  // The bounding box of every pixel changed since the last TakeDamage,
+  // within the surface (empty if none); what a window must show again.
+  TRect Damage() const { return damage_; }
+  TRect TakeDamage() {
+    const TRect damage = damage_;
+    damage_ = TRect{};
+    return damage;
+  }
 
   // Sets the pen position.
   void MoveTo(int32_t x, int32_t y);
@@ -67,6 +76,10 @@ class TCanvas {
   // Copies source's rectangle src onto dest through CopyMode; rectangles of
   // different sizes stretch without smoothing.
   void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
+  // A picture with transparent parts, in one pass: dest := (dest OR mask)
+  // AND source, the same as a SRCPAINT copy of the mask followed by a SRCAND
+  // copy of the source, one to one from the same rectangle src of both.
+  void TransparentCopy(const TRect& dest, const TCanvas& mask, const TCanvas& source, const TRect& src);
   // Copies a bitmap's rectangle, every pixel of the colour `color` becoming
   // the brush colour.
   void BrushCopy(const TRect& dest, const TBitmap& source, const TRect& src, TColor color);
@@ -85,6 +98,7 @@ class TCanvas {
 
  private:
   bool Visible(int32_t x, int32_t y) const;
+  std::span<const TRect> Holes() const { return std::span<const TRect>(holes_.data(), holeCount_); }
   // Calls fn(x0, x1) for each visible run of pixels x0 <= x < x1 of row y
   // within [left, right).
   template <typename RunFn>
@@ -94,14 +108,18 @@ class TCanvas {
   void BeginStroke();
   void StrokePoint(int32_t x, int32_t y);
   void StrokeLine(TPoint from, TPoint to);
-  void PlotPen(int32_t x, int32_t y);
+  void PlotOnce(uint32_t& pixel, size_t index);
   template <typename PixelOp>
   void CopyPixels(const TRect& dest, const PixelBuffer& source, const TRect& src, PixelOp op);
-  void Changed();
+  // The box from (left, top) to (right, bottom), exclusive, clipped to the surface.
+  TRect SurfaceBox(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
+  // Adds what an operation touched to the damage and reports the change.
+  void Changed(const TRect& touched);
 
   PixelBuffer& target_;
   TPoint penPos_;
   uint16_t stroke_ = 0;
   std::array<TRect, kMaxClipHoles> holes_{};
   size_t holeCount_ = 0;
+  TRect damage_{};
 };

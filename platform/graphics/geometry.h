@@ -20,9 +20,18 @@ struct TRect {
   bool Contains(int32_t x, int32_t y) const {
     return x >= Left && x < Right && y >= Top && y < Bottom;
   }
+  constexpr bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
 };
 
 constexpr TPoint Point(int32_t x, int32_t y) { return TPoint{x, y}; }
 constexpr TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return TRect{left, top, right, bottom};
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+constexpr TRect UnionRect(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return TRect{a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+               a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
 }

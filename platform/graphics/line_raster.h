@@ -1,60 +1,151 @@
 // The pixels of a one-pixel line from a up to, not including, b: one pixel per
 // step along the longer axis, the other coordinate rounded to the nearest
-// pixel. Only pixels inside `bounds` are visited, and the work is bounded by
-// the size of `bounds`, however far outside the end points lie.
+// pixel (halves away from a). The line is clipped once, before any pixel is
+// visited, to the steps that lie inside `bounds` and outside every hole; the
+// work is bounded by the size of `bounds`, however far outside the end points
+// lie.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/graphics/geometry.h"
 
-template <typename PixelFn>
-void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, PixelFn fn) {
-  const int64_t dx = int64_t(b.X) - a.X;
-  const int64_t dy = int64_t(b.Y) - a.Y;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  // Major axis m, minor axis n, in that frame.
-  const int64_t m0 = xMajor ? a.X : a.Y;
-  const int64_t n0 = xMajor ? a.Y : a.X;
-  const int64_t dm = xMajor ? dx : dy;
-  const int64_t dn = xMajor ? dy : dx;
-  const int64_t steps = dm < 0 ? -dm : dm;
-  if (steps == 0) return;
-  const int64_t sm = dm < 0 ? -1 : 1;
-  const int64_t sn = dn < 0 ? -1 : 1;
-  const int64_t adn = dn < 0 ? -dn : dn;
-  const int64_t mLo = xMajor ? bounds.Left : bounds.Top;
-  const int64_t mHi = xMajor ? bounds.Right : bounds.Bottom;  // exclusive
-  const int64_t nLo = xMajor ? bounds.Top : bounds.Left;
-  const int64_t nHi = xMajor ? bounds.Bottom : bounds.Right;
+namespace line_raster {
 
-  // Steps whose major coordinate m0 + sm * i lies in [mLo, mHi).
-  int64_t first = sm > 0 ? mLo - m0 : m0 - (mHi - 1);
-  int64_t last = sm > 0 ? mHi - 1 - m0 : m0 - mLo;  // inclusive
-  first = std::max<int64_t>(first, 0);
-  last = std::min<int64_t>(last, steps - 1);
+// Whether a * b + c fits in 64 bits for 0 <= c < 2^35: the per-line set-up
+// stays in 64 bits wherever that is exact, in 128 only for far end points.
+inline bool Fits64(int64_t a, int64_t b) { return a < (int64_t(1) << 31) && b < (int64_t(1) << 31); }
+
+// ceil(a * b / c) for a, b >= 0 and 0 < c < 2^35.
+inline int64_t MulDivCeil(int64_t a, int64_t b, int64_t c) {
+  if (Fits64(a, b)) return (a * b + c - 1) / c;
+  return static_cast<int64_t>((static_cast<__int128>(a) * b + c - 1) / c);
+}
+
+// A line in the frame of its longer axis m and its shorter axis n. Step i
+// lies at m = m0 + sm i and n = n0 + sn offset(i), where offset(i) =
+// floor((2 i adn + steps) / (2 steps)) rises from 0 to adn.
+struct Line {
+  bool xMajor;
+  int64_t m0, n0, sm, sn, steps, adn;
+
+  Line(TPoint a, TPoint b) {
+    const int64_t dx = int64_t(b.X) - a.X, dy = int64_t(b.Y) - a.Y;
+    const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    xMajor = adx >= ady;
+    m0 = xMajor ? a.X : a.Y;
+    n0 = xMajor ? a.Y : a.X;
+    const int64_t dm = xMajor ? dx : dy, dn = xMajor ? dy : dx;
+    steps = xMajor ? adx : ady;
+    adn = xMajor ? ady : adx;
+    sm = dm < 0 ? -1 : 1;
+    sn = dn < 0 ? -1 : 1;
+  }
+
+  // offset(i), and the remainder of its division.
+  void OffsetAt(int64_t i, int64_t& offset, int64_t& remainder) const {
+    const int64_t denominator = 2 * steps;
+    if (Fits64(2 * i, adn)) {
+      const int64_t start = 2 * i * adn + steps;
+      offset = start / denominator;
+      remainder = start % denominator;
+    } else {
+      const __int128 start = static_cast<__int128>(2 * i) * adn + steps;
+      offset = static_cast<int64_t>(start / denominator);
+      remainder = static_cast<int64_t>(start % denominator);
+    }
+  }
+  // The pixel of the last step.
+  void LastPixel(int64_t& x, int64_t& y) const {
+    int64_t offset, remainder;
+    OffsetAt(steps - 1, offset, remainder);
+    const int64_t m = m0 + sm * (steps - 1), n = n0 + sn * offset;
+    x = xMajor ? m : n;
+    y = xMajor ? n : m;
+  }
+  // The first step whose offset is at least k (steps if none):
+  // offset(i) >= k  <=>  i >= (2k - 1) steps / (2 adn).
+  int64_t FirstStepReaching(int64_t k) const {
+    if (k <= 0) return 0;
+    if (k > adn) return steps;
+    return MulDivCeil(2 * k - 1, steps, 2 * adn);
+  }
+  // The steps [first, last] whose pixel lies in r; first > last when none.
+  void StepsInside(const TRect& r, int64_t& first, int64_t& last) const {
+    const int64_t mLo = xMajor ? r.Left : r.Top, mHi = xMajor ? r.Right : r.Bottom;
+    const int64_t nLo = xMajor ? r.Top : r.Left, nHi = xMajor ? r.Bottom : r.Right;
+    first = sm > 0 ? mLo - m0 : m0 - (mHi - 1);
+    last = sm > 0 ? mHi - 1 - m0 : m0 - mLo;
+    // The offsets whose minor coordinate lies in [nLo, nHi).
+    const int64_t kLo = sn > 0 ? nLo - n0 : n0 - (nHi - 1);
+    const int64_t kHi = sn > 0 ? nHi - 1 - n0 : n0 - nLo;
+    first = std::max({first, int64_t(0), FirstStepReaching(kLo)});
+    last = std::min({last, steps - 1, FirstStepReaching(kHi + 1) - 1});
+  }
+};
+
+}  // namespace line_raster
+
+// Calls fn(x, y) for every pixel of the line inside `bounds` and outside the holes.
+template <typename PixelFn>
+void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const TRect> holes, PixelFn fn) {
+  const line_raster::Line line(a, b);
+  if (line.steps == 0) return;
+  int64_t first, last;
+  line.StepsInside(bounds, first, last);
   if (first > last) return;
-  // The minor offset of step i is (2 i adn + steps) div (2 steps): start it
-  // at the first step, then carry the remainder from step to step.
-  const int64_t denominator = 2 * steps;
-  const __int128 start = __int128(2) * first * adn + steps;
-  int64_t offset = static_cast<int64_t>(start / denominator);
-  int64_t remainder = static_cast<int64_t>(start % denominator);
-  for (int64_t i = first; i <= last; ++i) {
-    const int64_t n = n0 + sn * offset;
-    if (n >= nLo && n < nHi) {
-      const int64_t m = m0 + sm * i;
-      if (xMajor) {
+
+  // The holes' step ranges, which cut the line into visible spans.
+  constexpr size_t kMaxHoles = 8;
+  std::array<int64_t, kMaxHoles> holeFirst, holeLast;
+  size_t holeCount = 0;
+  for (const TRect& hole : holes.first(std::min(holes.size(), kMaxHoles))) {
+    int64_t f, l;
+    line.StepsInside(hole, f, l);
+    if (f <= l && l >= first && f <= last) {
+      holeFirst[holeCount] = f;
+      holeLast[holeCount++] = l;
+    }
+  }
+
+  const int64_t denominator = 2 * line.steps;
+  for (int64_t i = first; i <= last;) {
+    // Past every hole that covers step i, then up to the next hole.
+    for (bool skipped = true; skipped;) {
+      skipped = false;
+      for (size_t h = 0; h < holeCount; ++h) {
+        if (holeFirst[h] <= i && i <= holeLast[h]) {
+          i = holeLast[h] + 1;
+          skipped = true;
+        }
+      }
+    }
+    if (i > last) break;
+    int64_t spanLast = last;
+    for (size_t h = 0; h < holeCount; ++h) {
+      if (holeFirst[h] > i) spanLast = std::min(spanLast, holeFirst[h] - 1);
+    }
+    // The span's pixels: its first offset from the formula, then the
+    // remainder carried from step to step.
+    int64_t offset, remainder;
+    line.OffsetAt(i, offset, remainder);
+    int64_t m = line.m0 + line.sm * i;
+    int64_t n = line.n0 + line.sn * offset;
+    for (; i <= spanLast; ++i) {
+      if (line.xMajor) {
         fn(static_cast<int32_t>(m), static_cast<int32_t>(n));
       } else {
         fn(static_cast<int32_t>(n), static_cast<int32_t>(m));
       }
-    }
-    remainder += 2 * adn;
-    if (remainder >= denominator) {
-      remainder -= denominator;
-      ++offset;
+      m += line.sm;
+      remainder += 2 * line.adn;
+      if (remainder >= denominator) {
+        remainder -= denominator;
+        n += line.sn;
+      }
     }
   }
 }
