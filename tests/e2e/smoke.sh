@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager: the title
 # screen over the game window, "GAME", a game started with START and the
-# terrain scrolling, then closing the game window.
+# terrain scrolling, a volley of laser shots (hits beep), then closing the
+# game window. The program writes nothing on stderr all the while.
 # Usage: smoke.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
@@ -18,9 +19,15 @@ for _ in $(seq 50); do
   wmctrl -m >/dev/null 2>&1 && break
   sleep 0.1
 done
-trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true' EXIT
+# A desktop session has a private runtime folder; without one Qt says so on stderr.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  runtime=$XDG_RUNTIME_DIR
+fi
+trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true; [ -n "${runtime:-}" ] && rm -rf "$runtime"' EXIT
 
-(cd "$assets" && exec "$binary") &
+(cd "$assets" && exec "$binary" 2>"$out/stderr.txt") &
 game=$!
 
 # Screenshots; the X server may not serve a window that is being mapped.
@@ -73,6 +80,15 @@ done
 shot "$window" "$out/playing.png"
 [ "$scrolled" -eq 3 ] || { echo "FAIL: the terrain does not scroll after START" >&2; exit 1; }
 
+# Shots across the playfield as the squadron comes down: some hit, and each
+# hit beeps (silently here, with no sound server).
+for _ in 1 2 3; do
+  for x in $(seq 30 20 450); do
+    xdotool mousemove --window "$window" "$x" 380 click 1
+    sleep 0.05
+  done
+done
+
 wmctrl -i -c "$window"
 for _ in $(seq 25); do
   kill -0 "$game" 2>/dev/null || break
@@ -82,8 +98,13 @@ if kill -0 "$game" 2>/dev/null; then
   echo "FAIL: still running after its window was closed" >&2
   exit 1
 fi
-wait "$game"
-status=$?
+status=0
+wait "$game" || status=$?
 game=""
+if [ -s "$out/stderr.txt" ]; then
+  echo "FAIL: the program wrote on stderr:" >&2
+  cat "$out/stderr.txt" >&2
+  exit 1
+fi
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
-echo "closed, exit status 0"
+echo "closed, exit status 0, nothing on stderr"
