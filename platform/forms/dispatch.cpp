@@ -7,3 +7,5 @@ void ReportException(const std::exception& e) {
 }
 
 bool EventsDelivered() { return !Application || !Application->Terminated(); }
+
+void EventHandled() { ShowAllCanvasChanges(); }

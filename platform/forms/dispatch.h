@@ -11,15 +11,20 @@ void ReportException(const std::exception& e);
 // False once the application is terminating: no handler runs after that.
 bool EventsDelivered();
 
+// After each event: the windows show what their handlers drew, in one repaint.
+void EventHandled();
+
 // Calls handler(); returns whether it ran to its end.
 template <typename Handler>
 bool Dispatch(Handler&& handler) noexcept {
   if (!EventsDelivered()) return false;
+  bool ran = false;
   try {
     handler();
-    return true;
+    ran = true;
   } catch (const std::exception& e) {
     ReportException(e);
   }
-  return false;
+  EventHandled();
+  return ran;
 }

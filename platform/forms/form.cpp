@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <QEventLoop>
+#include <QRegion>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
@@ -25,15 +27,38 @@ constexpr int kDefaultClientHeight = 240;
 constexpr Qt::WindowFlags kDialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// Every form alive, for showing what their canvases changed.
+std::vector<TForm*> LiveForms;
+
 }  // namespace
 
 TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), Canvas(surface_) {
-  Canvas.OnChange = [this] { window_->update(); };
   Font.OnChange = [this] { ParentFontChanged(); };
   Resize(kDefaultClientWidth, kDefaultClientHeight);
+  LiveForms.push_back(this);
 }
 
-TForm::~TForm() { DestroyControls(); }
+TForm::~TForm() {
+  LiveForms.erase(std::find(LiveForms.begin(), LiveForms.end(), this));
+  DestroyControls();
+}
+
+void TForm::ShowCanvasChanges() {
+  const TRect damage = Canvas.TakeDamage();
+  if (damage.IsEmpty() || !window_->isVisible()) return;
+  // The canvas never draws under a control, so no control needs repainting.
+  QRegion region(damage.Left, damage.Top, damage.Width(), damage.Height());
+  for (const TControl* control : Controls()) {
+    if (!control->Visible()) continue;
+    const TRect r = control->BoundsRect();
+    region -= QRect(r.Left, r.Top, r.Width(), r.Height());
+  }
+  window_->update(region);
+}
+
+void ShowAllCanvasChanges() {
+  for (TForm* form : LiveForms) form->ShowCanvasChanges();
+}
 
 QWidget* TForm::Widget() const { return window_.get(); }
 
@@ -176,6 +201,7 @@ TModalResult TForm::ShowModal() {
   modalLoop_ = &loop;
   Application->modalForm_ = this;
   Show();
+  ShowAllCanvasChanges();  // what the handler that shows the form drew so far
   for (;;) {
     if (modalResult_ == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
     if (Application->Terminated()) {

@@ -51,6 +51,10 @@ constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
+// Shows what the canvases of every form changed; the layer calls it once
+// every event has been handled.
+void ShowAllCanvasChanges();
+
 // A window of the program; the game's windows derive from it.
 class TForm : public TObject, public TWinControl {
  private:
@@ -130,6 +134,11 @@ class TForm : public TObject, public TWinControl {
 
   // The Qt window behind the form (for the layer itself and its tests).
   QWidget* Widget() const;
+
+  // Has the window repaint what the canvas changed since the last call, and
+  // nothing else: the controls stay as they are. Every event calls it once
+  // its handler has run.
+  void ShowCanvasChanges();
 
  private:
   friend class FormWindow;

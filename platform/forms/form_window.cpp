@@ -8,7 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/mouse_dispatch.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/present.h"
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   setMouseTracking(true);
@@ -20,8 +20,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
 void FormWindow::paintEvent(QPaintEvent* event) {
   // On a high-density screen the surface is scaled up pixel by pixel.
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(event->rect(), WrapPixels(form_.surface_), event->rect());
+  PresentSurface(painter, form_.surface_, event->region());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,15 +1,18 @@
 // The window surface on a screen of twice the density: the client area
 // keeps its size in logical pixels and each surface pixel shows as a 2 x 2
-// block, never smoothed.
+// block, never smoothed, in a grab and on the screen.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "paint_recorder.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dispatch.h"
 
 namespace {
 
@@ -31,6 +34,33 @@ TEST(HighDensityTest, SurfaceIsScaledUpPixelByPixel) {
     for (int x = 0; x < 40; ++x) {
       const QColor expected = (x / 2 + y / 2) % 2 ? QColor(255, 255, 255) : QColor(0, 0, 0);
       ASSERT_EQ(shown.pixelColor(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST(HighDensityTest, WhatAnEventDrewReachesTheScreenAsBlocks) {
+  TForm form;
+  form.SetBorderStyle(bsDialog);
+  form.SetClientWidth(20);
+  form.SetClientHeight(10);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  QTest::qWait(50);
+  PaintRecorder recorder(form.Widget());
+  Dispatch([&] {
+    for (int y = 2; y < 7; ++y) {
+      for (int x = 3; x < 15; ++x) form.Canvas.SetPixel(x, y, RGB(uint8_t(x * 16), uint8_t(y * 32), 0x80));
+    }
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.windowPaints() > 0; }, 5000));
+  EXPECT_EQ(recorder.windowRegion(), QRegion(3, 2, 12, 5));
+
+  // The backing store holds device pixels: each surface pixel a 2 x 2 block.
+  const auto& shown = *static_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
+  ASSERT_EQ(shown.size(), QSize(40, 20));
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      ASSERT_EQ(shown.pixel(x, y), form.Canvas.Target().Row(y / 2)[x / 2]) << x << "," << y;
     }
   }
 }
