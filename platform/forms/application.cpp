@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QWindow>
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/qt_convert.h"
@@ -60,6 +61,12 @@ void TApplication::ShowException(const std::exception& e) {
   QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(std::string(e.what()) + "."),
                   QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  // In front of the window in use, on desktops that stack by window parent.
+  const TForm* over = modalForm_ ? modalForm_ : mainForm_;
+  if (over && over->Visible()) {
+    box.winId();  // makes the window handle
+    box.windowHandle()->setTransientParent(over->Widget()->windowHandle());
+  }
   box.exec();
 }
 

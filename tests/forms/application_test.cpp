@@ -93,6 +93,33 @@ TEST_F(ApplicationTest, DefaultReportIsAStopBoxWithTheMessageAndAFullStop) {
   ASSERT_TRUE(WaitFor([&] { return seen && !QApplication::activeModalWidget(); }));
 }
 
+TEST_F(ApplicationTest, ReportStaysInFrontOfTheWindowInUse) {
+  TForm* main = Application->MainForm();
+  TForm dialog;
+  // Each box's window parent as it comes up; then OK closes it.
+  std::vector<const QWindow*> over;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    over.push_back(box->windowHandle()->transientParent());
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(1);
+
+  main->Hide();
+  Application->ShowException(Exception("before any window"));
+  ShowAndExpose(*main);
+  Application->ShowException(Exception("over the main form"));
+  dialog.OnActivate = [&](TObject*) {
+    Application->ShowException(Exception("over a dialog"));
+    dialog.Close();
+  };
+  dialog.ShowModal();
+  main->Hide();
+  EXPECT_EQ(over, (std::vector<const QWindow*>{nullptr, WindowOf(*main), WindowOf(dialog)}));
+}
+
 TEST_F(ApplicationTest, TerminateEndsModalShowingWithCancelAndThenRun) {
   TForm dialog;
   TModalResult result = mrNone;
