@@ -90,12 +90,13 @@ bool DecodeRunLengths(std::span<const uint8_t> file, const Header& h, PixelBuffe
   for (size_t i = 0; i < colors; ++i) {  // blue, green, red, unused
     palette[i] = 0xFF000000u | (ReadU32(file, h.tableOffset + 4 * i) & 0xFFFFFFu);
   }
-  std::vector<uint32_t> pixels;
+  // Checked before the picture is made, so that broken data costs no memory
+  // and leaves `out` as it was.
+  const std::span<const uint8_t> data = file.subspan(h.pixelOffset);
   const int32_t width = int32_t(h.width), height = int32_t(h.height);
-  if (!DecodeBmpRle(file.subspan(h.pixelOffset), bits, palette, width, height, pixels)) return false;
-  out.Resize(width, height);
-  out.pixels = std::move(pixels);
-  return true;
+  if (!DecodeBmpRle(data, bits, palette, width, height, nullptr)) return false;
+  out.Resize(width, height);  // black where the data skips
+  return DecodeBmpRle(data, bits, palette, width, height, &out);
 }
 
 // Uncompressed pixels, through Qt's decoder.

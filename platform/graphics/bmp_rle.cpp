@@ -1,7 +1,5 @@
 #include "platform/graphics/bmp_rle.h"
 
-#include "platform/graphics/pixel_buffer.h"
-
 namespace {
 
 // Index i of pixels stored one to a byte (8 bits) or two (4 bits, the high
@@ -15,8 +13,7 @@ uint8_t IndexAt(std::span<const uint8_t> bytes, int bits, int64_t i) {
 }  // namespace
 
 bool DecodeBmpRle(std::span<const uint8_t> data, int bits, std::span<const uint32_t> palette, int32_t width,
-                  int32_t height, std::vector<uint32_t>& pixels) {
-  pixels.assign(static_cast<size_t>(width) * height, ToPixel(clBlack));
+                  int32_t height, PixelBuffer* picture) {
   // The cursor: x from the left, y rows from the bottom. It never leaves the
   // picture's corners (0, 0) to (width, height); pixels go only inside.
   int64_t x = 0, y = 0;
@@ -24,11 +21,11 @@ bool DecodeBmpRle(std::span<const uint8_t> data, int bits, std::span<const uint3
   // moves past them.
   auto put = [&](int64_t count, auto indexAt) {
     if (y >= height || x + count > width) return false;
-    uint32_t* row = pixels.data() + static_cast<size_t>(height - 1 - y) * width + x;
+    uint32_t* row = picture ? picture->Row(int32_t(height - 1 - y)) + x : nullptr;
     for (int64_t i = 0; i < count; ++i) {
       const uint8_t index = indexAt(i);
       if (index >= palette.size()) return false;
-      row[i] = palette[index];
+      if (row) row[i] = palette[index];
     }
     x += count;
     return true;
