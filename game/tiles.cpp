@@ -6,8 +6,12 @@
 namespace Rei_10 {
 
 std::string TileSheetFileName() {
-  return std::filesystem::current_path().string() + std::string(1, std::filesystem::path::preferred_separator) +
-         "Orvel.bmp";
+  // A current folder that was deleted (or lies under one we may not read)
+  // has no path to tell; the bare name still means the file in it.
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return "Orvel.bmp";
+  return folder.string() + std::string(1, std::filesystem::path::preferred_separator) + "Orvel.bmp";
 }
 
 void TRei50_10::LoadTileSheet() {

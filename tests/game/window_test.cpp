@@ -132,6 +132,15 @@ TEST_F(BadSheetTest, MissingSheetIsReportedWithItsFullPath) {
   EXPECT_EQ(TileSheetFileName(), std::filesystem::current_path().string() + "/Orvel.bmp");
 }
 
+// A current folder deleted under the program has no path: the sheet is
+// looked for by its bare name, which the report then shows.
+TEST_F(BadSheetTest, VanishedFolderIsReportedAsTheSheetsBareName) {
+  std::filesystem::remove_all(dir_);
+  MakeWindow();
+  ExpectNothingBuilt();
+  EXPECT_EQ(reports_[0], "ﾌｧｲﾙ Orvel.bmp は開けません.");
+}
+
 TEST_F(BadSheetTest, InvalidSheetIsReportedAsAnInvalidBitmap) {
   std::ofstream(dir_ / "Orvel.bmp") << "BM this is not a bitmap";
   MakeWindow();
