@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/qt_convert.h"
@@ -77,6 +79,17 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
   Dispatch([created] {
     if (created->OnCreate) created->OnCreate(created);
   });
+}
+
+void TApplication::SetZoom(int zoom) {
+  int largest = zoom;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && mainForm_ && mainForm_->ClientWidth() > 0 && mainForm_->ClientHeight() > 0) {
+    const QRect area = screen->availableGeometry();
+    largest = std::min(area.width() / mainForm_->ClientWidth(), area.height() / mainForm_->ClientHeight());
+  }
+  zoom_ = std::clamp(zoom, 1, std::max(largest, 1));
+  for (const auto& form : forms_) form->SetZoom(zoom_);
 }
 
 void TApplication::Run() {

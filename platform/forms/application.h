@@ -49,6 +49,11 @@ class TApplication {
   }
   TForm* MainForm() const { return mainForm_; }
 
+  // The zoom of every form, from 1 up to the largest at which the main form
+  // fits the screen; forms made later take it too.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int zoom);
+
   // Shows the main form and handles events until Terminate; returns at once
   // if there is no main form. Once it returns, handlers run again.
   void Run();
@@ -69,6 +74,7 @@ class TApplication {
   TForm* modalForm_ = nullptr;  // the innermost form shown modally
   QEventLoop* runLoop_ = nullptr;
   bool terminated_ = false;
+  int zoom_ = 1;
 };
 
 // The one application object, while it exists.

@@ -28,7 +28,7 @@ void TButton::SetDefault(bool isDefault) { button_->setDefault(isDefault); }
 void TButton::AppearanceChanged() {
   // A button keeps the desktop's button colours.
   button_->setText(ToQString(Caption()));
-  button_->setFont(ToQFont(Font));
+  button_->setFont(ToQFont(Font, Zoom()));
 }
 
 void TButton::Click() {

@@ -19,7 +19,9 @@ class ControlWidget final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // Controls draw in their own pixels; text renders at the zoomed size.
     QPainter painter(this);
+    painter.scale(control_.Zoom(), control_.Zoom());
     control_.Paint(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
@@ -59,6 +61,21 @@ QWidget* TControl::Widget() const { return widget_; }
 
 void TControl::Invalidate() { widget_->update(); }
 
+int TControl::Zoom() const { return parent_.Zoom(); }
+
+void TControl::PlaceWidget() {
+  const int zoom = Zoom();
+  const TPoint origin = parent_.ChildOrigin();
+  widget_->setGeometry(origin.X + left_ * zoom, origin.Y + top_ * zoom, width_ * zoom, height_ * zoom);
+}
+
+void TControl::ZoomChanged() {
+  PlaceWidget();
+  Resized();
+  AppearanceChanged();
+  if (auto* holder = dynamic_cast<TWinControl*>(this)) holder->ZoomChildren();
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   left = std::clamp(left, -kMaxCoordinate, kMaxCoordinate);
   top = std::clamp(top, -kMaxCoordinate, kMaxCoordinate);
@@ -70,7 +87,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  widget_->setGeometry(left, top, width, height);
+  PlaceWidget();
   if (resized) Resized();
   parent_.Realign();
 }
@@ -133,9 +150,9 @@ void TControl::SyncParentFont() {
 }
 
 void TControl::MousePress(const QMouseEvent& event) {
-  RaiseMouseDown(this, OnMouseDown, event, leftPressed_);
+  RaiseMouseDown(this, OnMouseDown, event, PixelScale{Zoom(), QPoint()}, leftPressed_);
 }
 
 void TControl::MouseRelease(const QMouseEvent& event) {
-  RaiseClick(this, OnClick, event, widget_->rect(), leftPressed_);
+  RaiseClick(this, OnClick, event, PixelScale{Zoom(), QPoint()}, QRect(0, 0, width_, height_), leftPressed_);
 }

@@ -88,6 +88,8 @@ class TControl : public TObject {
 
   // Schedules a repaint.
   void Invalidate();
+  // How many screen pixels wide one of the control's pixels is.
+  int Zoom() const;
   // Draws the control over what lies beneath it.
   virtual void Paint(QPainter& painter) = 0;
   // Called after the size changed.
@@ -102,6 +104,10 @@ class TControl : public TObject {
   // Raise OnMouseDown and OnClick.
   void MousePress(const QMouseEvent& event);
   void MouseRelease(const QMouseEvent& event);
+  // Puts the widget where the control lies, at the zoom.
+  void PlaceWidget();
+  // Places and renders the control, and what it holds, at a new zoom.
+  void ZoomChanged();
   // Repaints, stops following the parent's font unless taking it, and
   // hands the change on to the controls held.
   void FontChanged();

@@ -30,17 +30,17 @@ bool CellIsEmSize(const std::string& name) {
 
 }  // namespace
 
-QFont ToQFont(const TFont& font) {
+QFont ToQFont(const TFont& font, int zoom) {
   QFont qfont(QString::fromStdString(font.Name()));
   qfont.setBold((font.Style() & fsBold) != 0);
   qfont.setItalic((font.Style() & fsItalic) != 0);
   const int height = std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
   if (height < 0) {
-    qfont.setPixelSize(-height);
+    qfont.setPixelSize(-height * zoom);
   } else if (height > 0 && CellIsEmSize(font.Name())) {
-    qfont.setPixelSize(height);
+    qfont.setPixelSize(height * zoom);
   } else if (height > 0) {
-    qfont.setPixelSize(EmSizeForCell(qfont, height));
+    qfont.setPixelSize(EmSizeForCell(qfont, height) * zoom);
   }
   return qfont;
 }

@@ -11,4 +11,5 @@
 // Heights are kept within this many pixels either way.
 constexpr int kMaxFontPixels = 2048;
 
-QFont ToQFont(const TFont& font);
+// At a zoom, the font is that many times as large.
+QFont ToQFont(const TFont& font, int zoom = 1);

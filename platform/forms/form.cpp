@@ -33,6 +33,7 @@ std::vector<TForm*> LiveForms;
 }  // namespace
 
 TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), Canvas(surface_) {
+  if (Application) zoom_ = Application->Zoom();
   Font.OnChange = [this] { ParentFontChanged(); };
   Resize(kDefaultClientWidth, kDefaultClientHeight);
   LiveForms.push_back(this);
@@ -47,11 +48,12 @@ void TForm::ShowCanvasChanges() {
   const TRect damage = Canvas.TakeDamage();
   if (damage.IsEmpty() || !window_->isVisible()) return;
   // The canvas never draws under a control, so no control needs repainting.
-  QRegion region(damage.Left, damage.Top, damage.Width(), damage.Height());
+  auto inWindow = [this](const TRect& r) {
+    return QRect(origin_.X + r.Left * zoom_, origin_.Y + r.Top * zoom_, r.Width() * zoom_, r.Height() * zoom_);
+  };
+  QRegion region(inWindow(damage));
   for (const TControl* control : Controls()) {
-    if (!control->Visible()) continue;
-    const TRect r = control->BoundsRect();
-    region -= QRect(r.Left, r.Top, r.Width(), r.Height());
+    if (control->Visible()) region -= inWindow(control->BoundsRect());
   }
   window_->update(region);
 }
@@ -74,17 +76,81 @@ void TForm::SetClientHeight(int height) { Resize(ClientWidth(), height); }
 void TForm::Resize(int width, int height) {
   width = std::clamp(width, 0, kMaxCoordinate);
   height = std::clamp(height, 0, kMaxCoordinate);
+  if (fullScreen_) {
+    // The window stays the screen.
+    SetSurfaceSize(width, height);
+    ZoomLayout();
+    return;
+  }
   if (borderStyle_ == bsDialog) {
-    window_->setFixedSize(width, height);
+    window_->setFixedSize(width * zoom_, height * zoom_);
   } else {
-    window_->resize(width, height);
+    window_->resize(width * zoom_, height * zoom_);
   }
   SyncClientSize();
 }
 
+TRect TForm::ClientRectInWindow() const {
+  return Rect(origin_.X, origin_.Y, origin_.X + ClientWidth() * zoom_, origin_.Y + ClientHeight() * zoom_);
+}
+
+void TForm::ZoomLayout() {
+  origin_ = fullScreen_ ? Point((window_->width() - ClientWidth() * zoom_) / 2,
+                                (window_->height() - ClientHeight() * zoom_) / 2)
+                        : TPoint{};
+  ZoomChildren();
+  window_->update();
+}
+
+void TForm::SetZoom(int zoom) {
+  zoom = std::max(zoom, 1);
+  if (fullScreen_) {
+    windowedZoom_ = zoom;  // for when the window leaves full screen
+    return;
+  }
+  if (zoom == zoom_) return;
+  const QPoint centre = window_->geometry().center();
+  zoom_ = zoom;
+  Resize(ClientWidth(), ClientHeight());
+  ZoomLayout();
+  if (window_->isVisible()) {
+    window_->windowHandle()->setPosition(centre - QPoint(window_->width() / 2, window_->height() / 2));
+  }
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+  if (fullScreen == fullScreen_) return;
+  window_->winId();  // makes the window handle
+  if (fullScreen) {
+    windowedZoom_ = zoom_;
+    windowedPlace_ = Point(window_->windowHandle()->x(), window_->windowHandle()->y());
+    const QScreen* screen = window_->windowHandle()->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, ClientWidth(), ClientHeight());
+    fullScreen_ = true;
+    zoom_ = std::max(1, std::min(area.width() / std::max(ClientWidth(), 1), area.height() / std::max(ClientHeight(), 1)));
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+  } else {
+    fullScreen_ = false;
+    zoom_ = windowedZoom_;
+    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+    Resize(ClientWidth(), ClientHeight());
+    window_->windowHandle()->setPosition(windowedPlace_.X, windowedPlace_.Y);
+  }
+  ZoomLayout();
+}
+
 void TForm::SyncClientSize() {
-  const int width = window_->width();
-  const int height = window_->height();
+  if (fullScreen_) {
+    // The window is the screen; the client keeps its size, centred.
+    ZoomLayout();
+    return;
+  }
+  SetSurfaceSize(window_->width() / zoom_, window_->height() / zoom_);
+}
+
+void TForm::SetSurfaceSize(int width, int height) {
   const int oldWidth = surface_.width;
   const int oldHeight = surface_.height;
   if (width == oldWidth && height == oldHeight) return;
@@ -167,6 +233,10 @@ void TForm::CenterOnScreen() {
 }
 
 void TForm::Show() {
+  // Over a full-screen main window, every other window comes up in the
+  // middle of its picture, which is the middle of the screen.
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (main && main != this && main->FullScreen() && !window_->isVisible()) CenterOnScreen();
   if (window_->isVisible()) {
     window_->raise();
     window_->activateWindow();

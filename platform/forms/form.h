@@ -135,6 +135,17 @@ class TForm : public TObject, public TWinControl {
   // The Qt window behind the form (for the layer itself and its tests).
   QWidget* Widget() const;
 
+  // How many screen pixels wide one pixel of the form is: the window is that
+  // many times its client size, its pictures blown up without smoothing and
+  // its text rendered at the size. Changing it keeps the window's centre.
+  int Zoom() const override { return zoom_; }
+  void SetZoom(int zoom);
+  // Full screen: the picture at the largest whole zoom that fits the
+  // screen, centred on black; the margin is not part of the window for the
+  // form. Leaving it restores the zoom and the place the window had.
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool fullScreen);
+
   // Has the window repaint what the canvas changed since the last call, and
   // nothing else: the controls stay as they are. Every event calls it once
   // its handler has run.
@@ -151,12 +162,20 @@ class TForm : public TObject, public TWinControl {
   TColor ChildColor() const override { return color_; }
   // Makes the visible controls the canvas's clip holes.
   void ChildrenChanged() override;
+  TPoint ChildOrigin() const override { return origin_; }
+  // The client area in the window, in screen pixels.
+  TRect ClientRectInWindow() const;
+  // Lays the window out again after its zoom or its size changed.
+  void ZoomLayout();
 
   // Resizes the window and the surface to a new client size.
   void Resize(int width, int height);
-  // Follows the window's client size: the surface keeps its pixels, new
-  // ones take the background colour, and the controls realign.
+  // Follows the window's client size, except in full screen, where the
+  // client keeps its size in the middle of the screen.
   void SyncClientSize();
+  // Resizes the surface: it keeps its pixels, new ones take the background
+  // colour, and the controls realign.
+  void SetSurfaceSize(int width, int height);
   // Gives the window its kind and frame: the main form is a window of its
   // own on the desktop, any other form a dialog.
   void UpdateWindowFlags();
@@ -173,6 +192,11 @@ class TForm : public TObject, public TWinControl {
   TColor color_ = clBtnFace;
   TModalResult modalResult_ = mrNone;
   bool activated_ = false;
+  int zoom_ = 1;
+  bool fullScreen_ = false;
+  TPoint origin_;              // where the client area lies in the window
+  int windowedZoom_ = 1;       // while in full screen: the zoom to go back to
+  TPoint windowedPlace_;       // and the window's place
   bool placed_ = false;
   QEventLoop* modalLoop_ = nullptr;  // while shown modally
   TForm* outerModal_ = nullptr;      // the form shown modally before this one

@@ -1,9 +1,12 @@
 // The Qt window of a form (the layer's own code): shows the window surface,
 // hands mouse, close and resize events to the form, and presses the default
-// button on Enter. Escape does nothing.
+// button on Enter. Escape does nothing. A window with no keyboard behaviour
+// of its own takes the keys of zoom and full screen.
 #pragma once
 
 #include <QWidget>
+
+#include "platform/forms/mouse_dispatch.h"
 
 class TForm;
 
@@ -26,6 +29,14 @@ class FormWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where the form's pixels lie in the window.
+  PixelScale Scale() const;
+  // Whether a position lies on the client area, not the full-screen margin.
+  bool OnClient(const QPointF& position) const;
+  // Zoom and full screen; whether the key was one of theirs.
+  bool ViewKey(const QKeyEvent& event);
+
   TForm& form_;
   bool leftPressed_ = false;
+  bool pressedOnClient_ = false;  // a button went down on the client and is held
 };

@@ -40,7 +40,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 std::string TMemo::Text() const { return edit_->toPlainText().toStdString(); }
 
 void TMemo::AppearanceChanged() {
-  edit_->setFont(ToQFont(Font));
+  edit_->setFont(ToQFont(Font, Zoom()));
   QPalette palette = edit_->palette();
   palette.setColor(QPalette::Base, ToQColor(Color()));
   palette.setColor(QPalette::Text, ToQColor(Font.Color()));

@@ -39,35 +39,44 @@ TShiftState ToShiftState(const QMouseEvent& event) {
 
 }  // namespace
 
+QPoint ToControlPixel(const QPointF& position, const PixelScale& scale) {
+  return QPoint(ToCoordinate((position.x() - scale.origin.x()) / scale.zoom),
+                ToCoordinate((position.y() - scale.origin.y()) / scale.zoom));
+}
+
 void RaiseMouseDown(TObject* sender, const TMouseEvent& handler, const QMouseEvent& event,
-                    bool& leftPressed) {
+                    const PixelScale& scale, bool& leftPressed) {
   const std::optional<TMouseButton> button = ToMouseButton(event.button());
   if (!button) return;
   if (*button == mbLeft) leftPressed = true;
   const TShiftState shift = ToShiftState(event);
-  const int x = ToCoordinate(event.position().x());
-  const int y = ToCoordinate(event.position().y());
+  const QPoint at = ToControlPixel(event.position(), scale);
+  const int x = at.x();
+  const int y = at.y();
   Dispatch([&] {
     if (handler) handler(sender, *button, shift, x, y);
   });
 }
 
 void RaiseClick(TObject* sender, const TNotifyEvent& handler, const QMouseEvent& event,
-                const QRect& area, bool& leftPressed) {
+                const PixelScale& scale, const QRect& area, bool& leftPressed) {
   if (event.button() != Qt::LeftButton || !leftPressed) return;
   leftPressed = false;
-  const int x = ToCoordinate(event.position().x());
-  const int y = ToCoordinate(event.position().y());
+  const QPoint at = ToControlPixel(event.position(), scale);
+  const int x = at.x();
+  const int y = at.y();
   if (!area.contains(x, y)) return;
   Dispatch([&] {
     if (handler) handler(sender);
   });
 }
 
-void RaiseMouseMove(TObject* sender, const TMouseMoveEvent& handler, const QMouseEvent& event) {
+void RaiseMouseMove(TObject* sender, const TMouseMoveEvent& handler, const QMouseEvent& event,
+                    const PixelScale& scale) {
   const TShiftState shift = ToShiftState(event);
-  const int x = ToCoordinate(event.position().x());
-  const int y = ToCoordinate(event.position().y());
+  const QPoint at = ToControlPixel(event.position(), scale);
+  const int x = at.x();
+  const int y = at.y();
   Dispatch([&] {
     if (handler) handler(sender, shift, x, y);
   });

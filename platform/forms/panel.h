@@ -36,6 +36,7 @@ class TPanel : public TControl, public TWinControl {
   TRect AlignRect() const override;
   const TFont& ChildFont() const override { return Font; }
   TColor ChildColor() const override { return Color(); }
+  int Zoom() const override { return TControl::Zoom(); }
 
   TBevelCut bevelOuter_ = bvRaised;
   TBevelCut bevelInner_ = bvNone;

@@ -59,12 +59,23 @@ void Replicate(const PixelBuffer& surface, const QRect& r, int scale, QPoint off
 
 }  // namespace
 
-void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region) {
-  const QRegion shown = region & QRect(0, 0, surface.width, surface.height);
-  int scale = 0;
+void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region, const PixelScale& place) {
+  // The surface pixels under the region.
+  const int zoom = place.zoom;
+  QRegion shown;
+  for (const QRect& r : region) {
+    const QPoint from = ToControlPixel(r.topLeft(), place);
+    const QPoint to = ToControlPixel(r.bottomRight() + QPoint(zoom, zoom), place);
+    shown += QRect(from, to - QPoint(1, 1));
+  }
+  shown &= QRect(0, 0, surface.width, surface.height);
+
+  int deviceScale = 0;
   QPoint offset;
   QImage* image = TargetImage(painter);
-  if (image && WholeScale(painter, scale, offset)) {
+  if (image && WholeScale(painter, deviceScale, offset) && place.origin.x() >= 0 && place.origin.y() >= 0) {
+    offset += place.origin * deviceScale;
+    const int scale = deviceScale * zoom;
     // Only what lies inside the image; the rest of the window is not ours.
     const QRect inside(0, 0, (image->width() - offset.x()) / scale, (image->height() - offset.y()) / scale);
     for (const QRect& r : shown & inside) Replicate(surface, r, scale, offset, *image);
@@ -72,5 +83,7 @@ void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion
   }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage picture = WrapPixels(surface);
-  for (const QRect& r : shown) painter.drawImage(r, picture, r);
+  for (const QRect& r : shown) {
+    painter.drawImage(QRect(place.origin + r.topLeft() * zoom, r.size() * zoom), picture, r);
+  }
 }

@@ -2,13 +2,15 @@
 // block of device pixels, never smoothed (the layer's own code).
 #pragma once
 
+#include "platform/forms/mouse_dispatch.h"
 #include "platform/graphics/pixel_buffer.h"
 
 class QPainter;
 class QRegion;
 
-// Paints the parts of `surface` under `region` (in the surface's pixels)
-// with `painter`, at the painter's scale. Where the painter draws straight
-// into an image at a whole scale (a window's backing store), the pixels are
-// replicated into it in one pass; anything else goes through the painter.
-void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region);
+// Paints the parts of `surface` under `region` (in the widget's pixels)
+// with `painter`, the surface placed in the widget by `scale`. Where the
+// painter draws straight into an image at a whole scale (a window's backing
+// store), the pixels are replicated into it in one pass; anything else goes
+// through the painter.
+void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region, const PixelScale& scale);

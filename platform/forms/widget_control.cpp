@@ -9,5 +9,5 @@ void TWidgetControl::Host(QWidget* hosted) {
 }
 
 void TWidgetControl::Resized() {
-  if (hosted_) hosted_->setGeometry(0, 0, Width(), Height());
+  if (hosted_) hosted_->setGeometry(0, 0, Width() * Zoom(), Height() * Zoom());
 }

@@ -26,6 +26,10 @@ void TWinControl::Realign() {
   ChildrenChanged();
 }
 
+void TWinControl::ZoomChildren() {
+  for (TControl* control : controls_) control->ZoomChanged();
+}
+
 void TWinControl::ParentFontChanged() {
   for (TControl* control : controls_) control->SyncParentFont();
 }

@@ -32,6 +32,8 @@ class TWinControl {
   void Realign();
   // Hands a font change on to the children that keep their parent's font.
   void ParentFontChanged();
+  // Places, lays out and renders the children again at a new zoom.
+  void ZoomChildren();
 
  private:
   friend class TControl;
@@ -45,6 +47,10 @@ class TWinControl {
   virtual TColor ChildColor() const = 0;
   // Called after a child was added, removed, moved, resized, shown or hidden.
   virtual void ChildrenChanged() {}
+  // How many screen pixels wide one pixel of the children is.
+  virtual int Zoom() const = 0;
+  // Where the children's pixel (0, 0) lies in ClientWidget, in screen pixels.
+  virtual TPoint ChildOrigin() const { return TPoint{}; }
 
   std::vector<TControl*> controls_;
   bool aligning_ = false;  // also set for good while the children are destroyed
