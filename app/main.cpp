@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
   Application->CreateForm(Unit1::TitleDlg);
   Application->CreateForm(Unit2::HelpDlg);
   Application->CreateForm(Unit3::AboutBox);
+  if (command.options.zoom) Application->SetZoom(*command.options.zoom);
+  if (command.options.fullScreen) Rei_10::Rei50_10->SetFullScreen(true);
   Application->Run();
   return 0;
 }
