@@ -85,9 +85,11 @@ void TTitleDlg::FormCreate(TObject*) {
     int left, top, width, height, fontHeight;
   };
   // The name's boxes are 20 pixels wider than the text's advance, for the
-  // overhang of its italic "l".
+  // overhang of its italic "l". In the substituted Gothic its ink begins 10
+  // pixels further in than the original's, so both boxes stand 10 pixels
+  // further left: the name is centred under the emblem, on x 240.
   const Place places[] = {
-      {Label1, 141, 228, 221, 80, 80}, {Label2, 145, 232, 214, 80, 80}, {Label3, 192, 327, 105, 12, -12},
+      {Label1, 131, 228, 221, 80, 80}, {Label2, 135, 232, 214, 80, 80}, {Label3, 192, 327, 105, 12, -12},
       {Label4, 144, 347, 208, 12, -12}, {Label5, 128, 371, 228, 12, -12}, {Label6, 2, 2, 77, 25, 24},
       {Label7, 406, 2, 77, 25, 24},
   };

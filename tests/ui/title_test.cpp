@@ -1,5 +1,6 @@
 // The title screen's animation, tick by tick.
 #include "platform/rtl/random.h"
+#include "tests/ui/ink.h"
 #include "tests/ui/ui_test.h"
 #include "ui/Unit1.h"
 
@@ -66,6 +67,24 @@ TEST_F(TitleAnimation, BeamIsRedOnZeroOfRandomFour) {
     EXPECT_EQ(title_.Canvas.Pixel(239, 1), title_.Canvas.Pixel(241, 79));  // 3 pixels wide, top edge to the emblem
     EXPECT_EQ(title_.Canvas.Pixel(240, 90), CLR_INVALID);                  // never over the emblem
   }
+}
+
+// The name stands centred under the emblem (x 200 to 279, so on 240), the
+// blue shadow exactly 4 pixels right of it and 4 pixels down.
+TEST_F(TitleAnimation, NameIsCentredUnderTheEmblemWithItsShadowFourPixelsRightAndDown) {
+  Tick(160);
+  ShowAndExpose(title_);
+  const QRect nameRows(0, 200, 480, 120);  // the name alone: the story begins at 327
+  title_.Label2->SetVisible(false);
+  const QRect purple = InkBounds(Shown(title_), nameRows, [](QColor c) { return c.red() >= 64; });
+  title_.Label2->SetVisible(true);
+  title_.Label1->SetVisible(false);
+  const QRect blue = InkBounds(Shown(title_), nameRows, [](QColor c) { return c.blue() >= 128; });
+  title_.Hide();
+
+  ASSERT_GT(purple.width(), 150);
+  EXPECT_NEAR(DoubleCentre(purple), 2 * 240, 2) << purple.left() << ".." << purple.right();
+  EXPECT_EQ(blue, purple.translated(4, 4));
 }
 
 }  // namespace
