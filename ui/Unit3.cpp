@@ -32,7 +32,10 @@ TAboutBox::TAboutBox() {
   Label1->Font.SetStyle(fsBold | fsItalic);
 
   Label2 = new TLabel(*Panel1);
-  Label2->SetBounds(142, 35, 80, 12);  // wide enough for the date in the substituted Gothic
+  // Centred under the name as the substituted Gothic draws it (ink 109 to
+  // 230), in a box wide enough for the date.
+  Label2->SetBounds(130, 35, 80, 12);
+  Label2->SetAlignment(taCenter);
   Label2->SetCaption("1997/11/10");
   Label2->SetTransparent(true);
   Label2->Font.SetColor(clMaroon);

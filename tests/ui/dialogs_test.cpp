@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/Rei_10.h"
+#include "tests/ui/ink.h"
 #include "tests/ui/ui_test.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -75,6 +76,21 @@ TEST(FrontEnd, VersionDialogClosesWithOkOnClickEnterAndSpaceNotOnEscape) {
                            }),
             mrCancel);  // closed afterwards as by the close box
   EXPECT_TRUE(stillOpen);
+}
+
+// The date stands centred under the name, as in the designed layout.
+TEST(FrontEnd, VersionDateIsCentredUnderTheName) {
+  ShowAndExpose(*AboutBox);
+  const QImage shown = Shown(*AboutBox);
+  AboutBox->Hide();
+  // Maroon on the dialog colour, right of the picture; the panel is 8 pixels in.
+  auto maroon = [](QColor c) { return c.red() - c.green() > 40; };
+  const QRect name = InkBounds(shown, QRect(90, 8 + 11, 195, 20), maroon);
+  const QRect date = InkBounds(shown, QRect(90, 8 + 35, 195, 12), maroon);
+  ASSERT_GT(name.width(), 100);
+  ASSERT_GT(date.width(), 50);
+  EXPECT_NEAR(DoubleCentre(date), DoubleCentre(name), 2)
+      << "name " << name.left() << ".." << name.right() << ", date " << date.left() << ".." << date.right();
 }
 
 TEST(FrontEnd, HelpKeepsEditsAndClosesOnlyOnOkOrItsCloseBox) {
