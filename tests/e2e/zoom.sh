@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Zoom and full screen of the real program in a real X server of 2400 x 1800
+# with a window manager: --zoom 2 doubles the picture pixel for pixel, the
+# zoom keys step it, F11 fills the screen with the zoom-3 picture centred on
+# black and gives the window back.
+# Usage: zoom.sh <orvel binary> <folder with the tile sheet> <output folder>
+set -euo pipefail
+
+binary=$1
+assets=$2
+out=$3
+mkdir -p "$out"
+[ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  wmctrl -m >/dev/null 2>&1 && break
+  sleep 0.1
+done
+trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true' EXIT
+
+(cd "$assets" && exec "$binary" --zoom 2) &
+game=$!
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+shot() {
+  for _ in 1 2 3 4 5; do import -window "$1" "${@:2}" 2>/dev/null && return 0; sleep 0.2; done
+  fail "cannot take a screenshot of window $1"
+}
+visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
+geometry() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+wait_geometry() {
+  for _ in $(seq 25); do
+    [ "$(geometry "$1")" = "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "$3: window is $(geometry "$1"), want $2"
+}
+# How many pixels of a picture differ from the picture sampled at one pixel
+# in n x n and blown up again: 0 when every n x n block is one colour.
+off_grid() {
+  local size=${3%%+*}
+  local width=${size%x*} height=${size#*x}
+  convert "$1" -crop "$3" +repage "$out/crop.png"
+  convert "$out/crop.png" -sample "$((width / $2))x$((height / $2))!" -sample "${size}!" "$out/blocks.png"
+  compare -metric AE "$out/crop.png" "$out/blocks.png" null: 2>&1 || true
+}
+
+for _ in $(seq 50); do
+  [ "$(visible_windows | wc -l)" -eq 2 ] && break
+  sleep 0.2
+done
+[ "$(visible_windows | wc -l)" -eq 2 ] || fail "no game window with the title screen over it"
+sleep 1
+title=$(xdotool getactivewindow)
+wait_geometry "$title" 960x910 "title screen at zoom 2"
+xdotool mousemove --window "$title" 80 880 click 1  # GAME, at (40, 440) of the game's pixels
+for _ in $(seq 25); do
+  [ "$(visible_windows | wc -l)" -eq 1 ] && break
+  sleep 0.2
+done
+window=$(visible_windows | head -n 1)
+wait_geometry "$window" 960x910 "game window at zoom 2"
+
+# The playfield above the bar, at 2x, is made of 2 x 2 blocks, and sampled
+# back down it is the 1x picture of the same moment's terrain.
+shot "$window" "$out/zoom2.png"
+[ "$(off_grid "$out/zoom2.png" 2 960x850+0+0)" = 0 ] || fail "the 2x picture is not the 1x one doubled pixel for pixel"
+xdotool key --window "$window" ctrl+minus
+wait_geometry "$window" 480x455 "after Ctrl+Minus"
+shot "$window" "$out/zoom1.png"
+convert "$out/zoom2.png" -sample 50% "$out/zoom2_down.png"
+# The demonstration's terrain stands still; only the squadron, the mothership
+# and its beams have moved: far fewer than a third of the 204,000 pixels.
+differ=$(compare -metric AE -crop 480x425+0+0 "$out/zoom1.png" "$out/zoom2_down.png" null: 2>&1 || true)
+[ "${differ%%.*}" -lt 68000 ] || fail "the 2x picture sampled down differs from the 1x one in $differ pixels"
+xdotool key --window "$window" ctrl+plus
+wait_geometry "$window" 960x910 "after Ctrl+Plus"
+xdotool key --window "$window" ctrl+0
+wait_geometry "$window" 480x455 "after Ctrl+0"
+
+# Full screen: the zoom-3 picture, 1440 x 1365, centred on black.
+xdotool key --window "$window" F11
+wait_geometry "$window" 2400x1800 "in full screen"
+sleep 0.5
+shot "$window" "$out/fullscreen.png"
+for corner in 0,0 2399,1799 479,900 1920,900 1200,216 1200,1582; do
+  colour=$(convert "$out/fullscreen.png" -format "%[pixel:p{$corner}]" info:)
+  case $colour in
+    black|"srgb(0,0,0)") ;;
+    *) fail "full screen: the margin at $corner is $colour, not black" ;;
+  esac
+done
+[ "$(off_grid "$out/fullscreen.png" 3 1440x1275+480+217)" = 0 ] || fail "full screen: the picture is not made of 3 x 3 blocks"
+xdotool key --window "$window" F11
+wait_geometry "$window" 480x455 "after leaving full screen"
+echo "zoom and full screen: ok"
