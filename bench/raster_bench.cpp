@@ -18,31 +18,40 @@ void Filled(TBitmap& b, int w, int h, TColor c) {
 }
 
 // The frame copy: 480 x 432 pixels from one bitmap to another.
-void BM_CopyRectFrame(benchmark::State& state) {
+void BM_CopyRectFrame(benchmark::State& state, Caches caches) {
   TBitmap source, dest;
   Filled(source, 512, 464, clTeal);
   Filled(dest, 480, 455, clBlack);
   dest.Canvas.CopyMode = SRCCOPY;
-  RunAgainstFloor(state, 480 * 432 * kPixel, [&] {
+  Floor floor{kPlayfieldBytes};
+  RunAgainstFloor(state, floor, caches, [&] {
     dest.Canvas.CopyRect(Rect(0, 0, 480, 432), source.Canvas, Rect(16, 16, 496, 448));
   });
 }
-BENCHMARK(BM_CopyRectFrame);
+BENCHMARK_WARM_AND_COLD(BM_CopyRectFrame);
 
-// A transparent 16 x 16 tile: mask OR, then sheet AND.
-void BM_TransparentTile(benchmark::State& state) {
+// A sprite of 12 x 12 transparent tiles, the mothership's size: for each
+// 16 x 16 tile, mask OR, then sheet AND.
+void BM_TransparentSprite(benchmark::State& state) {
   TBitmap sheet, mask, dest;
   Filled(sheet, 256, 256, clWhite);
   Filled(mask, 256, 256, clBlack);
   Filled(dest, 512, 464, clGreen);
-  RunAgainstFloor(state, 2 * 16 * 16 * kPixel, [&] {
-    dest.Canvas.CopyMode = SRCPAINT;
-    dest.Canvas.CopyRect(Rect(100, 100, 116, 116), mask.Canvas, Rect(16, 16, 32, 32));
-    dest.Canvas.CopyMode = SRCAND;
-    dest.Canvas.CopyRect(Rect(100, 100, 116, 116), sheet.Canvas, Rect(16, 16, 32, 32));
+  Floor floor{12 * 12 * 2 * 16 * 16 * kPixel};
+  RunAgainstFloor(state, floor, Caches::kWarm, [&] {
+    for (int row = 0; row < 12; ++row) {
+      for (int col = 0; col < 12; ++col) {
+        const TRect place = Rect(100 + 16 * col, 50 + 16 * row, 116 + 16 * col, 66 + 16 * row);
+        const TRect tile = Rect(16 * col, 16 + 16 * row, 16 + 16 * col, 32 + 16 * row);
+        dest.Canvas.CopyMode = SRCPAINT;
+        dest.Canvas.CopyRect(place, mask.Canvas, tile);
+        dest.Canvas.CopyMode = SRCAND;
+        dest.Canvas.CopyRect(place, sheet.Canvas, tile);
+      }
+    }
   });
 }
-BENCHMARK(BM_TransparentTile);
+BENCHMARK(BM_TransparentSprite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An explosion: 90 steps of four rays in XOR, rays up to 59 pixels long.
 void BM_BurstXor(benchmark::State& state) {
@@ -57,7 +66,8 @@ void BM_BurstXor(benchmark::State& state) {
     return int32_t((uint64_t(seed) * n) >> 32);
   };
   // About 30 pixels a ray on average.
-  RunAgainstFloor(state, 360 * 30 * kPixel, [&] {
+  Floor floor{360 * 30 * kPixel};
+  RunAgainstFloor(state, floor, Caches::kWarm, [&] {
     for (int k = 1; k <= 90; ++k) {
       const int32_t step = k <= 60 ? k : k - 60;
       c.Pen.Color = k <= 60 ? clRed : clYellow;
@@ -69,7 +79,7 @@ void BM_BurstXor(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(BM_BurstXor);
+BENCHMARK(BM_BurstXor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A large fan beam: a triangle from the middle of the window to beyond its
 // right edge, filled and outlined in XOR.
@@ -81,10 +91,10 @@ void BM_BeamTriangleXor(benchmark::State& state) {
   c.Pen.Color = clYellow;
   c.Brush.Color = clYellow;
   // Area: half of 240 wide times 300 high.
-  RunAgainstFloor(state, 240 * 300 / 2 * kPixel, [&] {
-    c.Polygon({Point(240, 150), Point(490, 0), Point(490, 300)});
-  });
+  Floor floor{240 * 300 / 2 * kPixel};
+  RunAgainstFloor(state, floor, Caches::kWarm,
+                  [&] { c.Polygon({Point(240, 150), Point(490, 0), Point(490, 300)}); });
 }
-BENCHMARK(BM_BeamTriangleXor);
+BENCHMARK(BM_BeamTriangleXor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The present path on a shown game window in a real X server: a tick or the
+// mothership's destruction, then its pixels to the X server (the paint, the
+// backing store's flush, and a round trip so that the server has taken
+// them), against the floor of the bytes that must move, at the desktop scale
+// the process runs with (QT_SCALE_FACTOR). bench/present runs it in a private
+// X server at scales 1, 2 and 3.
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/floor.h"
+#include "bench/game_scenes.h"
+#include "platform/forms/application.h"
+#include "platform/forms/beep.h"
+
+using namespace Rei_10;
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int64_t paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A game window shown on the screen, the title screen left out.
+struct ShownWindow {
+  std::unique_ptr<TRei50_10> window = MakeGameWindow();
+  PaintCounter counter{*window->Widget()};
+
+  ShownWindow() {
+    window->OnActivate = nullptr;
+    window->Show();
+    QWindow* handle = window->Widget()->windowHandle();
+    for (int i = 0; i < 500 && !handle->isExposed(); ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    Present();
+  }
+
+  // The paint and flush the window has pending, then a round trip on Qt's
+  // own connection: the server answers once it has handled every request
+  // before it.
+  void Present() {
+    QCoreApplication::processEvents();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+};
+
+int Scale() { return int(std::lround(qGuiApp->devicePixelRatio())); }
+
+// Reports the paints per round; a case that paints nothing measures nothing.
+void CheckPainted(benchmark::State& state, int64_t paints) {
+  state.counters["paints"] = double(paints) / double(state.iterations());
+  if (paints < state.iterations()) state.SkipWithError("the window was not painted every round");
+}
+
+void BM_PresentDemonstration(benchmark::State& state, Caches caches) {
+  ShownWindow shown;
+  EnterDemonstration(*shown.window);
+  shown.Present();
+  Floor floor = TickFloor(Scale());
+  const int64_t before = shown.counter.paints;
+  RunAgainstFloor(state, floor, caches, [&] {
+    shown.window->Timer1Timer(nullptr);
+    shown.Present();
+  });
+  CheckPainted(state, shown.counter.paints - before);
+}
+
+void BM_PresentDestruction(benchmark::State& state, Caches caches) {
+  ShownWindow shown;
+  EnterPlay(*shown.window);
+  shown.Present();
+  const size_t scale = size_t(Scale());
+  Floor floor{kDestructionLineBytes, kDestructionAreaBytes * scale * scale};
+  const int64_t before = shown.counter.paints;
+  RunAgainstFloor(state, floor, caches, ArmDestruction, [&] {
+    DestroyMothership(*shown.window);
+    shown.Present();
+  });
+  CheckPainted(state, shown.counter.paints - before);
+}
+
+void Register(const std::string& name, void (*function)(benchmark::State&, Caches)) {
+  const std::string scaled = name + "/scale:" + std::to_string(Scale());
+  benchmark::RegisterBenchmark((scaled + "/warm").c_str(), function, Caches::kWarm)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((scaled + "/cold").c_str(), function, Caches::kCold)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond)
+      ->Iterations(kColdRounds);
+}
+
+// Whether an X server answers on DISPLAY; Qt would end the program if not.
+bool DisplayAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayAnswers()) {
+    std::puts("orvel_present_bench: no X display, skipped (bench/present runs it in a private X server)");
+    return 0;
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  TApplication application(argc, argv);
+  SetMessageBeepSilent(true);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Register("BM_PresentDemonstration", BM_PresentDemonstration);
+  Register("BM_PresentDestruction", BM_PresentDestruction);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
