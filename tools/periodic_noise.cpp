@@ -14,6 +14,8 @@ double Fade(double t) { return t * t * (3.0 - 2.0 * t); }
 
 }  // namespace
 
+int WrapPixel(int v) { return Wrap(v, kPeriod); }
+
 double LatticeValue(int ix, int iy, uint32_t seed) {
   uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(ix) * 0x85EBCA77u ^
                static_cast<uint32_t>(iy) * 0xC2B2AE3Du;
@@ -56,6 +58,17 @@ CellDistances NearestSpots(double x, double y, std::span<const Spot> spots) {
     }
   }
   return result;
+}
+
+std::vector<Spot> ScatteredSpots(int perSide, uint32_t seed) {
+  std::vector<Spot> spots;
+  const double cell = double(kPeriod) / perSide;
+  for (int j = 0; j < perSide; ++j) {
+    for (int i = 0; i < perSide; ++i) {
+      spots.push_back({cell * (i + LatticeValue(i, j, seed)), cell * (j + LatticeValue(i, j, seed + 1))});
+    }
+  }
+  return spots;
 }
 
 }  // namespace art

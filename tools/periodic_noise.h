@@ -5,11 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace art {
 
 // The side of a terrain tile, and so the period of every texture.
 constexpr int kPeriod = 16;
+
+// Wraps a pixel coordinate into the tile.
+int WrapPixel(int v);
 
 // A pseudo-random value in [0, 1) for a lattice point and a seed.
 double LatticeValue(int ix, int iy, uint32_t seed);
@@ -37,5 +41,9 @@ struct CellDistances {
 
 // The wrapped distances from (x, y) to the two nearest of `spots`.
 CellDistances NearestSpots(double x, double y, std::span<const Spot> spots);
+
+// Spots scattered over the tile, one at a random place in each cell of a
+// perSide x perSide grid, row by row: evenly spread, yet in no pattern.
+std::vector<Spot> ScatteredSpots(int perSide, uint32_t seed);
 
 }  // namespace art

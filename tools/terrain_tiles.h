@@ -1,5 +1,7 @@
-// The ten terrain tiles of the green asteroid, seen from above. Each tile
-// joins seamlessly with itself and with the other tile of its class.
+// The ten terrain tiles of the green asteroid, seen from above and lit from
+// the top left. Each region class of the map has a look of its own; the two
+// tiles of a class are the same ground with a difference; every tile joins
+// without a seam whatever tile the map sets beside it.
 #pragma once
 
 #include "platform/graphics/canvas.h"
