@@ -9,39 +9,44 @@ namespace art {
 
 namespace {
 
-// The shuttle. Hull greys from light to dark: A B C D E F; k the shadow under
-// the wings; l, b, g the canopy's rim, glass and glare; r red, R a glow's
-// hot centre, m dark red, M magenta; n the nozzles; '.' background.
-// The glass at (16, 12) is the sprite's teal probe point.
+// The shuttle, lit from the top left like the ground below it. Hull greys
+// from light to dark: H (the highlight down the fuselage and along the lit
+// leading edges), A B C D E F G. The left wing, tilted towards the light,
+// is lit, the right one in half shade; the steps of the swept edges are
+// smoothed with in-between tones (D on the lit side, G on the shaded one).
+// k is the shadow under the wings; l, b, g the canopy's rim, glass and
+// glare; r red, R a glow's hot centre, m dark red, M magenta; n the
+// nozzles; '.' background. The glass at (16, 12) is the sprite's teal probe
+// point.
 constexpr std::array<std::string_view, kShuttleSize> kShuttle = {
-    "...............BE...............",
-    "...............BE...............",
-    "..............BBCE..............",
-    "..............BBCE..............",
-    ".............BABCCE.............",
-    ".............BABCCE.............",
-    "............BAABCCDE............",
-    "............BAllllDE............",
-    "............BlgbbblE............",
+    "...............HD...............",
+    "..............DHDG..............",
+    "..............BHCE..............",
+    ".............DBHCEG.............",
+    ".............BHAACE.............",
+    "............DBHAACEG............",
+    "............BHAAACDE............",
+    "............BHllllDE............",
+    "............BlggbblE............",
     "............BlgbbblE............",
     "..........r.BlbbbblE.r..........",
     "..........r.BlbbbblE.r..........",
-    "..........C.BlbbbblE.E..........",
-    "..........C.BlbbbblE.E..........",
-    "..........C.BAllllDE.E..........",
-    "..........C.BAABCCDE.E..........",
-    "..........CBBAABCCDEDE..........",
-    "..........BABAABCCDEAD..........",
-    ".........BAABAABCCDEAAD.........",
-    ".......BACAABAMrrMDEAACAD.......",
-    "......BACAAABArmmrDEAAACAD......",
-    ".....BACAAAABArmmrDEAAAACAD.....",
-    "....BACAAAAABAMrrMDEAAAAACAD....",
-    "..BACAAAAAAABAABCCDEAAAAAAACAD..",
-    ".BACAAAAAAAABAABCCDEAAAAAAAACAD.",
-    "BCCCCCCCCCCCBAABCCDEDDDDDDDDDEDD",
-    "DDDDDDDDDDDDBAABCCDEEEEEEEEEEEEE",
-    "kkkkkkkkkkkkBAABCCDEkkkkkkkkkkkk",
+    "..........B.BlbbbblE.C..........",
+    "..........B.BlbbbblE.C..........",
+    "..........B.BHllllDE.C..........",
+    "..........B.BHAAACDE.C..........",
+    "..........BHBHAAACDEBD..........",
+    "..........BHBHAAACDEBD..........",
+    "........DBHABHAAACDEEBDG........",
+    ".......BHAAABHMrrMDEECCBD.......",
+    ".....DBHAAAABHrmmrDEECCCBDG.....",
+    "....BHAAAAAABHrmmrDEECCCCCBD....",
+    "..DBHAAAAAAABHMrrMDEECCCCCCBDG..",
+    ".BHAAAAAAAAABHAAACDEECCCCCCCCBD.",
+    "BHAAAAAAAAAABHAAACDEECCCCCCCCCBD",
+    "BCCCCCCCCCCCBHAAACDEDDDDDDDDDDDD",
+    "DDDDDDDDDDDDBHAAACDEEEEEEEEEEEEE",
+    "kkkkkkkkkkkkBHAAACDEkkkkkkkkkkkk",
     "...BCF.......nn..nn.......BCF...",
     "...BCF.......nn..nn.......BCF...",
     "...BCF....................BCF...",
@@ -49,12 +54,14 @@ constexpr std::array<std::string_view, kShuttleSize> kShuttle = {
 };
 
 // Hull and detail colours of the pictures.
+constexpr TColor kHullH = RGB(226, 232, 226);
 constexpr TColor kHullA = RGB(192, 200, 192);
 constexpr TColor kHullB = RGB(191, 191, 191);
 constexpr TColor kHullC = RGB(175, 176, 175);
 constexpr TColor kHullD = RGB(144, 151, 144);
 constexpr TColor kHullE = RGB(128, 135, 128);
 constexpr TColor kHullF = RGB(127, 127, 127);
+constexpr TColor kHullG = RGB(100, 104, 100);
 constexpr TColor kNozzle = RGB(56, 56, 60);
 constexpr TColor kRed = RGB(255, 0, 0);
 constexpr TColor kGlow = RGB(255, 136, 64);
@@ -74,20 +81,20 @@ void DrawWithInks(TCanvas& canvas, int x, int y, TColor background, TColor shado
   canvas.Brush.Color = background;
   canvas.FillRect(Rect(x, y, x + kShuttleSize, y + kShuttleSize));
   DrawGrid(canvas, x, y, kShuttle,
-           {{'A', kHullA}, {'B', kHullB}, {'C', kHullC}, {'D', kHullD}, {'E', kHullE},
-            {'F', kHullF}, {'k', shadow}, {'l', rim}, {'b', glass}, {'g', glare}, {'r', kRed}, {'R', kGlow},
-            {'m', kDarkRed}, {'M', kMagenta}, {'n', kNozzle}});
+           {{'H', kHullH}, {'A', kHullA}, {'B', kHullB}, {'C', kHullC}, {'D', kHullD}, {'E', kHullE},
+            {'F', kHullF}, {'G', kHullG}, {'k', shadow}, {'l', rim}, {'b', glass}, {'g', glare},
+            {'r', kRed}, {'R', kGlow}, {'m', kDarkRed}, {'M', kMagenta}, {'n', kNozzle}});
 }
 
-// The icon keeps to the 16 standard colours: white and silver hull, grey
-// and black shading.
+// The icon keeps to the 16 standard colours: the lit hull white, the half
+// shade silver, grey and black shading.
 void DrawIcon(TCanvas& canvas, int x, int y) {
   canvas.Brush.Color = kIconOlive;
   canvas.FillRect(Rect(x, y, x + kShuttleSize, y + kShuttleSize));
   DrawGrid(canvas, x, y, kShuttle,
-           {{'A', clWhite}, {'B', clWhite}, {'C', clSilver}, {'D', clGray}, {'E', clGray},
-            {'F', clGray}, {'k', clBlack}, {'l', clBlue}, {'b', clNavy}, {'g', clBlue}, {'r', clRed},
-            {'R', clYellow}, {'m', clMaroon}, {'M', clFuchsia}, {'n', clBlack}});
+           {{'H', clWhite}, {'A', clWhite}, {'B', clSilver}, {'C', clSilver}, {'D', clGray}, {'E', clGray},
+            {'F', clGray}, {'G', clGray}, {'k', clBlack}, {'l', clBlue}, {'b', clNavy}, {'g', clBlue},
+            {'r', clRed}, {'R', clYellow}, {'m', clMaroon}, {'M', clFuchsia}, {'n', clBlack}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // black, and the application icon.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <memory>
@@ -69,6 +70,59 @@ TEST(ShuttlePictureTest, UsesTheHullGreysWithTheMainOneMostOften) {
   }
   // A black shadow line the full width of the wings.
   EXPECT_GE(count[clBlack], 24);
+}
+
+// A grey of the hull: red, green and blue within 10 of each other, and
+// lighter than the nozzles and the shadow.
+bool HullGrey(TColor c) {
+  const int r = c & 0xFF, g = c >> 8 & 0xFF, b = c >> 16 & 0xFF;
+  return std::abs(r - g) <= 10 && std::abs(g - b) <= 10 && std::abs(r - b) <= 10 && r >= 96;
+}
+int Brightness(TColor c) { return ((c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF)) / 3; }
+
+TEST(ShuttlePictureTest, IsLitFromTheLeft) {
+  // The light falls from the top left: the left wing (columns 0 to 11) is
+  // lit, the right one (columns 20 to 31) in half shade, on average a whole
+  // step of the hull's greys darker (the main body's 192,200,192 against
+  // 175,176,175 is a step of 20).
+  const auto picture = LoadAsset("shuttle.bmp");
+  double sum[2] = {0, 0};
+  int count[2] = {0, 0};
+  for (int y = 0; y < 32; ++y) {
+    for (const auto& [side, first] : {std::pair{0, 0}, std::pair{1, 20}}) {
+      for (int x = first; x < first + 12; ++x) {
+        const TColor c = picture->Canvas.Pixel(x, y);
+        if (!HullGrey(c)) continue;
+        sum[side] += Brightness(c);
+        ++count[side];
+      }
+    }
+  }
+  ASSERT_GT(count[0], 0);
+  ASSERT_GT(count[1], 0);
+  EXPECT_GE(sum[0] / count[0], sum[1] / count[1] + 20);
+}
+
+TEST(ShuttlePictureTest, AHighlightRunsDownTheFuselage) {
+  // A grey lighter than the main body's lies in the fuselage (columns 12 to
+  // 19) all the way from the nose to the tail (rows 0 to 27) but for the
+  // canopy's rows.
+  const auto picture = LoadAsset("shuttle.bmp");
+  std::map<TColor, int> count;
+  for (TColor c : PixelsOf(*picture)) count[c] += HullGrey(c);
+  TColor lightest = 0, main = 0;
+  for (const auto& [c, n] : count) {
+    if (n > 0 && Brightness(c) > Brightness(lightest)) lightest = c;
+    if (n > count[main]) main = c;
+  }
+  EXPECT_GT(Brightness(lightest), Brightness(main));
+  int rows = 0;
+  for (int y = 0; y < 28; ++y) {
+    bool lit = false;
+    for (int x = 12; x < 20; ++x) lit |= picture->Canvas.Pixel(x, y) == lightest;
+    rows += lit;
+  }
+  EXPECT_GE(rows, 20);
 }
 
 TEST(ShuttlePictureTest, BlackVariantDiffersOnlyInBackgroundAndShadow) {
