@@ -1,0 +1,73 @@
+#include "tools/contact_sheet.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "game/Rei_10.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/rtl/random.h"
+#include "tools/png_file.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kTile = 16;
+
+// The game window as it shows on a screen of `scale` device pixels per pixel,
+// its controls included.
+QImage WindowPicture(QWidget& window, int scale) {
+  QImage picture(window.size() * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(Qt::black);
+  window.render(&picture);
+  return picture;
+}
+
+// The sheet's tiles at 4x, a dark gap between them so that each stands
+// alone; their transparent white shows as white.
+QImage TilesPicture(const TBitmap& sheet) {
+  constexpr int kScale = 4, kGap = 4, kPitch = kScale * kTile + kGap;
+  const QImage tiles = ImageOf(sheet.Pixels());
+  QImage picture(16 * kPitch + kGap, 16 * kPitch + kGap, QImage::Format_RGB32);
+  picture.fill(QColor(40, 40, 48));
+  QPainter painter(&picture);
+  for (int n = 0; n < 256; ++n) {
+    const QRect from(kTile * (n % 16), kTile * (n / 16), kTile, kTile);
+    const QRect to(kGap + kPitch * (n % 16), kGap + kPitch * (n / 16), kScale * kTile, kScale * kTile);
+    painter.drawImage(to, tiles, from);
+  }
+  return picture;
+}
+
+// The game window after its creation and first tick, made in the sheet's
+// folder as the game is started there. Randomize reads a fixed clock, so
+// that the mothership's beams come out the same every time.
+void WriteDemonstration(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(sheetFolder);
+  Rei_10::InitializeUnit();
+  RandSeed = 0;
+  RandomizeClock = [] { return uint32_t{0}; };
+  Rei_10::TRei50_10 window;
+  window.FormCreate(&window);
+  std::filesystem::current_path(saved);
+  window.Timer1Timer(&window);
+  for (const int scale : {1, 2}) {
+    SavePng(WindowPicture(*window.Widget(), scale), folder / ("demonstration_" + std::to_string(scale) + "x.png"));
+  }
+}
+
+}  // namespace
+
+void WriteContactSheet(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
+  const std::filesystem::path sheets = std::filesystem::absolute(sheetFolder);
+  const std::filesystem::path out = std::filesystem::absolute(folder);
+  std::filesystem::create_directories(out);
+  WriteDemonstration(sheets, out);
+  TBitmap sheet;
+  sheet.LoadFromFile((sheets / "Orvel.bmp").string());
+  SavePng(TilesPicture(sheet), out / "tiles_4x.png");
+}
+
+}  // namespace art
