@@ -9,7 +9,8 @@
 // The buttons, numbered left 0, right 1, middle 2.
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// The modifier keys and mouse buttons held during an event, as a bit set.
+// The modifier keys and mouse buttons held during an event, and whether a
+// press is the second of a double click, as a bit set.
 using TShiftState = uint8_t;
 constexpr TShiftState ssShift = 1;
 constexpr TShiftState ssAlt = 2;
@@ -17,6 +18,8 @@ constexpr TShiftState ssCtrl = 4;
 constexpr TShiftState ssLeft = 8;
 constexpr TShiftState ssRight = 16;
 constexpr TShiftState ssMiddle = 32;
+// The second press of a double click.
+constexpr TShiftState ssDouble = 64;
 
 // A button press at (X, Y) in the sender's own pixels.
 using TMouseEvent =

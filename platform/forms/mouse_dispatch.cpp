@@ -8,6 +8,9 @@
 
 namespace {
 
+// What the last press reached; only ever compared.
+const TObject* lastPressed = nullptr;
+
 int ToCoordinate(double position) {
   const double whole = std::floor(position);
   if (!(whole > INT_MIN)) return INT_MIN;
@@ -48,8 +51,14 @@ void RaiseMouseDown(TObject* sender, const TMouseEvent& handler, const QMouseEve
                     const PixelScale& scale, bool& leftPressed) {
   const std::optional<TMouseButton> button = ToMouseButton(event.button());
   if (!button) return;
-  if (*button == mbLeft) leftPressed = true;
-  const TShiftState shift = ToShiftState(event);
+  // Qt turns the second press of a double click into a double-click event,
+  // which a widget takes as a press: it is marked, and its release clicks not.
+  // Qt also pairs presses on two windows; a double click is two presses on
+  // one control or form.
+  const bool second = event.type() == QEvent::MouseButtonDblClick && sender == lastPressed;
+  lastPressed = sender;
+  if (*button == mbLeft) leftPressed = !second;
+  const TShiftState shift = ToShiftState(event) | (second ? ssDouble : 0);
   const QPoint at = ToControlPixel(event.position(), scale);
   const int x = at.x();
   const int y = at.y();

@@ -20,8 +20,11 @@ struct PixelScale {
 // The control's pixel under a widget position.
 QPoint ToControlPixel(const QPointF& position, const PixelScale& scale);
 
-// Raises OnMouseDown for a press of a known button; a left press sets
-// leftPressed, which the release then reads.
+// Raises OnMouseDown for a press of a known button, marked ssDouble for the
+// second press of a double click (Qt's double-click event) when the first
+// press reached the same sender. A plain left
+// press sets leftPressed, which the release then reads; the second press of
+// a double click clears it.
 void RaiseMouseDown(TObject* sender, const TMouseEvent& handler, const QMouseEvent& event,
                     const PixelScale& scale, bool& leftPressed);
 

@@ -1,5 +1,5 @@
-// Mouse events of forms and controls: buttons, positions, clicks, and
-// presses over a control that never reach the form.
+// Mouse events of forms and controls: buttons, positions, clicks, double
+// clicks, and presses over a control that never reach the form.
 #include <QMouseEvent>
 #include <climits>
 
@@ -180,6 +180,79 @@ TEST_F(MouseTest, ControlsPressIsRaisedAsTheButtonGoesDown) {
   EXPECT_EQ(labelClicks, 0);
   Release(form, Qt::LeftButton, QPoint(60, 55));
   EXPECT_EQ(labelClicks, 1);
+}
+
+// Two presses on one spot within the desktop's double-click time: the
+// second is a press marked double and ends in no click.
+inline void DoubleClick(TForm& form, Qt::MouseButton button, QPoint at) {
+  QTest::mouseDClick(WindowOf(form), button, Qt::NoModifier, at);
+}
+
+TEST_F(MouseTest, SecondPressOfADoubleClickIsADoublePressAndNoClick) {
+  struct Case {
+    Qt::MouseButton qt;
+    TMouseButton button;
+    TShiftState held;
+    int clicks;  // of the first press only
+  };
+  ShowAndExpose(form);
+  for (const Case& c : {Case{Qt::LeftButton, mbLeft, ssLeft, 1}, Case{Qt::RightButton, mbRight, ssRight, 0}}) {
+    SCOPED_TRACE(c.button);
+    presses.clear();
+    clicks = 0;
+    DoubleClick(form, c.qt, QPoint(30, 40));
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].shift, c.held);
+    EXPECT_EQ(presses[1].button, c.button);
+    EXPECT_EQ(presses[1].shift, c.held | ssDouble);
+    EXPECT_EQ(presses[1].x, 30);
+    EXPECT_EQ(presses[1].y, 40);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+  // Fast clicking on one spot: every other press clicks.
+  clicks = 0;
+  for (int i = 0; i < 3; ++i) DoubleClick(form, Qt::LeftButton, QPoint(30, 40));
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(MouseTest, LabelRaisesNoClickForTheSecondPressOfADoubleClickNorForAReleaseOutside) {
+  TLabel label(form);
+  label.SetBounds(50, 50, 40, 20);
+  ShowAndExpose(form);
+  std::vector<TShiftState> labelPresses;
+  int labelClicks = 0;
+  label.OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int, int) { labelPresses.push_back(shift); };
+  label.OnClick = [&](TObject*) { ++labelClicks; };
+
+  DoubleClick(form, Qt::LeftButton, QPoint(60, 55));
+  ASSERT_EQ(labelPresses.size(), 2u);
+  EXPECT_EQ(labelPresses[0], ssLeft);
+  EXPECT_EQ(labelPresses[1], ssLeft | ssDouble);
+  EXPECT_EQ(labelClicks, 1);
+
+  // Pressed on the label, released beside it.
+  Press(form, Qt::LeftButton, QPoint(60, 55));
+  Move(form, QPoint(120, 55));
+  Release(form, Qt::LeftButton, QPoint(120, 55));
+  EXPECT_EQ(labelPresses.size(), 3u);
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_TRUE(presses.empty());
+  EXPECT_EQ(clicks, 0);
+}
+
+// As "GAME" closes the title screen over the game window: a click that
+// takes its control away, then a press at once on the same spot of what lies
+// beneath. Two presses on two receivers are no double click.
+TEST_F(MouseTest, PressesOnTwoReceiversAreNoDoubleClick) {
+  TLabel label(form);
+  label.SetBounds(50, 50, 40, 20);
+  label.OnClick = [&](TObject*) { label.SetVisible(false); };
+  ShowAndExpose(form);
+  DoubleClick(form, Qt::LeftButton, QPoint(60, 55));
+  EXPECT_FALSE(label.Visible());
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(presses[0].shift, ssLeft);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MouseTest, HiddenControlLetsEventsThroughToTheForm) {
