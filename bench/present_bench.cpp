@@ -21,6 +21,7 @@
 #include "bench/game_scenes.h"
 #include "platform/forms/application.h"
 #include "platform/forms/beep.h"
+#include "platform/forms/dispatch.h"
 
 using namespace Rei_10;
 
@@ -51,13 +52,15 @@ struct ShownWindow {
     for (int i = 0; i < 500 && !handle->isExposed(); ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    Present();
+    Run([] {});
   }
 
-  // The paint and flush the window has pending, then a round trip on Qt's
-  // own connection: the server answers once it has handled every request
-  // before it.
-  void Present() {
+  // Runs `handler` as the layer runs an event handler, then the paint and
+  // flush the window has pending, then a round trip on Qt's own connection:
+  // the server answers once it has handled every request before it.
+  template <typename Handler>
+  void Run(Handler&& handler) {
+    Dispatch(handler);
     QCoreApplication::processEvents();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
@@ -75,28 +78,21 @@ void CheckPainted(benchmark::State& state, int64_t paints) {
 
 void BM_PresentDemonstration(benchmark::State& state, Caches caches) {
   ShownWindow shown;
-  EnterDemonstration(*shown.window);
-  shown.Present();
+  shown.Run([&] { EnterDemonstration(*shown.window); });
   Floor floor = TickFloor(Scale());
   const int64_t before = shown.counter.paints;
-  RunAgainstFloor(state, floor, caches, [&] {
-    shown.window->Timer1Timer(nullptr);
-    shown.Present();
-  });
+  RunAgainstFloor(state, floor, caches, [&] { shown.Run([&] { shown.window->Timer1Timer(nullptr); }); });
   CheckPainted(state, shown.counter.paints - before);
 }
 
 void BM_PresentDestruction(benchmark::State& state, Caches caches) {
   ShownWindow shown;
-  EnterPlay(*shown.window);
-  shown.Present();
+  shown.Run([&] { EnterPlay(*shown.window); });
   const size_t scale = size_t(Scale());
   Floor floor{kDestructionLineBytes, kDestructionAreaBytes * scale * scale};
   const int64_t before = shown.counter.paints;
-  RunAgainstFloor(state, floor, caches, ArmDestruction, [&] {
-    DestroyMothership(*shown.window);
-    shown.Present();
-  });
+  RunAgainstFloor(state, floor, caches, ArmDestruction,
+                  [&] { shown.Run([&] { DestroyMothership(*shown.window); }); });
   CheckPainted(state, shown.counter.paints - before);
 }
 
