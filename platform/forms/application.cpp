@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QToolTip>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -27,11 +30,50 @@ void PrepareFonts() {
   QFont::insertSubstitution(QString::fromUtf8(kDefaultFontLatinName), gothic);
 }
 
+// A hint shows once the pointer has rested this long on its control, and
+// hides again this long after.
+constexpr int kHintPause = 500;
+constexpr int kHintHidePause = 2500;
+
+// The desktop's style, with the hint's pause.
+class HintPauseStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintPause;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Shows a widget's hint for kHintHidePause rather than Qt's ten seconds and more.
+class HintShower : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->toolTip().isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), widget->toolTip(), widget, QRect(),
+                       kHintHidePause);
+    return true;
+  }
+};
+
+// Gives every hint of the program its timing.
+void PrepareHints(QApplication& qt) {
+  QApplication::setStyle(new HintPauseStyle(QApplication::style()->name()));
+  qt.installEventFilter(new HintShower(&qt));
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
   PrepareFonts();
   qt_ = std::make_unique<QApplication>(argc, argv);
+  PrepareHints(*qt_);
   title_ = QCoreApplication::applicationName().toStdString();
   OnException = [this](const std::exception& e) { ShowException(e); };
   Application = this;

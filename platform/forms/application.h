@@ -1,5 +1,7 @@
 // The program's application object: the Qt application, the title, the
-// icon, the report of failures, the forms and the message loop.
+// icon, the report of failures, the forms and the message loop. A control's
+// hint shows once the pointer has rested 500 ms on it and hides 2,500 ms
+// later.
 #pragma once
 
 #include <exception>
