@@ -12,13 +12,8 @@ out=$3
 mkdir -p "$out"
 [ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# The windows must be mapped under the window manager, not before it runs.
-for _ in $(seq 50); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$(dirname "$0")/x11_session.sh"
+start_window_manager
 # A desktop session has a private runtime folder; without one Qt says so on stderr.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
@@ -30,13 +25,6 @@ trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null
 (cd "$assets" && exec "$binary" 2>"$out/stderr.txt") &
 game=$!
 
-# Screenshots; the X server may not serve a window that is being mapped.
-shot() {
-  for _ in 1 2 3 4 5; do import -window "$1" "${@:2}" 2>/dev/null && return 0; sleep 0.2; done
-  echo "FAIL: cannot take a screenshot of window $1" >&2
-  return 1
-}
-visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
 
 # The game window and the title screen over it, both captioned "Orvel ver1.1".
 for _ in $(seq 50); do

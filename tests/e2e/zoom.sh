@@ -12,23 +12,14 @@ out=$3
 mkdir -p "$out"
 [ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  wmctrl -m >/dev/null 2>&1 && break
-  sleep 0.1
-done
+source "$(dirname "$0")/x11_session.sh"
+start_window_manager
 trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true' EXIT
 
 (cd "$assets" && exec "$binary" --zoom 2) &
 game=$!
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-shot() {
-  for _ in 1 2 3 4 5; do import -window "$1" "${@:2}" 2>/dev/null && return 0; sleep 0.2; done
-  fail "cannot take a screenshot of window $1"
-}
-visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
 geometry() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 wait_geometry() {
   for _ in $(seq 25); do

@@ -18,6 +18,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/panel.h"
 
 // Collects the messages handed to Application->OnException during a test,
 // and ends the program if a modal showing or a run never ends.
@@ -72,6 +74,19 @@ inline void Move(TForm& form, QPoint to) { QTest::mouseMove(WindowOf(form), to);
 inline void Key(TForm& form, Qt::Key key) { QTest::keyClick(WindowOf(form), key); }
 inline void Type(TForm& form, const std::string& text) {
   for (char c : text) QTest::keyClick(WindowOf(form), c);
+}
+
+// Makes form a 100 x 60 dialog with a bar of 20 pixels along its bottom
+// holding a label at (5, 2), 40 x 16.
+inline void MakeBarForm(TForm& form, TPanel*& bar, TLabel*& label) {
+  form.SetBorderStyle(bsDialog);
+  form.SetClientWidth(100);
+  form.SetClientHeight(60);
+  bar = new TPanel(form);
+  bar->SetHeight(20);
+  bar->SetAlign(alBottom);
+  label = new TLabel(*bar);
+  label->SetBounds(5, 2, 40, 16);
 }
 
 // The Qt widget that draws a text box or a button.

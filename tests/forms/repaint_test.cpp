@@ -6,8 +6,6 @@
 #include "forms_test.h"
 #include "paint_recorder.h"
 #include "platform/forms/dispatch.h"
-#include "platform/forms/label.h"
-#include "platform/forms/panel.h"
 
 namespace {
 
@@ -16,14 +14,7 @@ class RepaintTest : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    form.SetBorderStyle(bsDialog);
-    form.SetClientWidth(100);
-    form.SetClientHeight(60);
-    bar = new TPanel(form);
-    bar->SetHeight(20);
-    bar->SetAlign(alBottom);
-    label = new TLabel(*bar);
-    label->SetBounds(5, 2, 40, 16);
+    MakeBarForm(form, bar, label);
     label->SetCaption("START");
     ASSERT_NO_FATAL_FAILURE(ShowAndExpose(form));
     QTest::qWait(50);

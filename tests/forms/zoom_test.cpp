@@ -8,8 +8,6 @@
 #include "forms_test.h"
 #include "platform/forms/button.h"
 #include "platform/forms/dispatch.h"
-#include "platform/forms/label.h"
-#include "platform/forms/panel.h"
 
 namespace {
 
@@ -23,14 +21,7 @@ class ZoomTest : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    form.SetBorderStyle(bsDialog);
-    form.SetClientWidth(100);
-    form.SetClientHeight(60);
-    bar = new TPanel(form);
-    bar->SetHeight(20);
-    bar->SetAlign(alBottom);
-    label = new TLabel(*bar);
-    label->SetBounds(5, 2, 40, 16);
+    MakeBarForm(form, bar, label);
     button = new TButton(form);
     button->SetBounds(50, 10, 30, 20);
     button->Font.SetHeight(-12);

@@ -1,0 +1,24 @@
+# What the end-to-end tests under X share (sourced): a window manager, the
+# program's windows and screenshots of them.
+
+# Starts openbox and waits until it manages the screen: the windows must be
+# mapped under the window manager, not before it runs. Sets wm to its pid.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+}
+
+# A screenshot of window $1 into $2...; the X server may not serve a window
+# that is being mapped.
+shot() {
+  for _ in 1 2 3 4 5; do import -window "$1" "${@:2}" 2>/dev/null && return 0; sleep 0.2; done
+  echo "FAIL: cannot take a screenshot of window $1" >&2
+  return 1
+}
+
+# The program's shown windows: the game window and the title screen.
+visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
