@@ -35,12 +35,18 @@ QFont ToQFont(const TFont& font, int zoom) {
   qfont.setBold((font.Style() & fsBold) != 0);
   qfont.setItalic((font.Style() & fsItalic) != 0);
   const int height = std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
+  int cell = 0;
   if (height < 0) {
+    cell = CellIsEmSize(font.Name()) ? -height : CellHeight(qfont, -height);
     qfont.setPixelSize(-height * zoom);
   } else if (height > 0 && CellIsEmSize(font.Name())) {
+    cell = height;
     qfont.setPixelSize(height * zoom);
   } else if (height > 0) {
+    cell = height;
     qfont.setPixelSize(EmSizeForCell(qfont, height) * zoom);
   }
+  // Small text in the windows' fonts came from bitmap glyphs: crisp, in one colour.
+  if (cell > 0 && cell <= kMaxUnsmoothedCell) qfont.setStyleStrategy(QFont::NoAntialias);
   return qfont;
 }

@@ -11,5 +11,9 @@
 // Heights are kept within this many pixels either way.
 constexpr int kMaxFontPixels = 2048;
 
+// Text whose cell is at most this many pixels high (before any zoom) is
+// drawn without smoothing.
+constexpr int kMaxUnsmoothedCell = 16;
+
 // At a zoom, the font is that many times as large.
 QFont ToQFont(const TFont& font, int zoom = 1);

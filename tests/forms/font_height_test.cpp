@@ -104,6 +104,49 @@ TEST_F(FontHeightTest, EightyPixelBoldItalicNameIsAboutTwoHundredPixelsWide) {
   EXPECT_LE(width, 210);
 }
 
+// Whether a text drawn black on white leaves any grey, the mark of smoothing.
+bool Smoothed(const TFont& font, const QString& text) {
+  QImage image(400, 120, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(ToQFont(font));
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+  painter.end();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      if (grey != 0 && grey != 255) return true;
+    }
+  }
+  return false;
+}
+
+// Text of a cell height of 16 pixels and less is drawn crisp, as from the
+// original font's bitmap glyphs; larger text is smoothed. The Gothic's cell
+// is its em; DejaVu Sans's cell is about 1.16 em (ascent 0.93, descent 0.24),
+// so its 12-pixel em has a cell of about 14 pixels and its 16-pixel em one
+// of about 19.
+TEST_F(FontHeightTest, TextOfSixteenPixelCellsAndLessIsUnsmoothed) {
+  struct Case {
+    const char* name;
+    int height;
+    bool smoothed;
+  };
+  const Case cases[] = {
+      {kDefaultFontName, -12, false}, {kDefaultFontName, 12, false}, {kDefaultFontName, 16, false},
+      {kDefaultFontName, -16, false}, {kDefaultFontName, 17, true},  {kDefaultFontName, -20, true},
+      {kDefaultFontName, 24, true},   {"DejaVu Sans", 16, false},   {"DejaVu Sans", -12, false},
+      {"DejaVu Sans", -16, true},     {"DejaVu Sans", 20, true},
+  };
+  for (const Case& c : cases) {
+    TFont font;
+    font.SetName(c.name);
+    font.SetHeight(c.height);
+    EXPECT_EQ(Smoothed(font, QStringLiteral("Orvel 遥かなる星雲")), c.smoothed) << c.name << " " << c.height;
+  }
+}
+
 TEST_F(FontHeightTest, OutlandishHeightsAreKeptWithinRange) {
   TFont font;
   for (int height : {INT32_MIN, INT32_MAX}) {

@@ -87,4 +87,27 @@ TEST_F(TitleAnimation, NameIsCentredUnderTheEmblemWithItsShadowFourPixelsRightAn
   EXPECT_EQ(blue, purple.translated(4, 4));
 }
 
+// The story's 12-pixel lines are drawn crisp, as from bitmap glyphs: full
+// white on black and nothing between.
+TEST_F(TitleAnimation, StoryLinesAreCrispWhite) {
+  Tick(160);
+  ShowAndExpose(title_);
+  const QImage shown = Shown(title_);
+  title_.Hide();
+  for (TLabel* line : {title_.Label3, title_.Label4, title_.Label5}) {
+    SCOPED_TRACE(line->Caption());
+    const QRect area(line->Left(), line->Top(), line->Width(), line->Height());
+    int white = 0, other = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c == Qt::white) ++white;
+        else if (c != Qt::black) ++other;
+      }
+    }
+    EXPECT_GT(white, 100);
+    EXPECT_EQ(other, 0);
+  }
+}
+
 }  // namespace
