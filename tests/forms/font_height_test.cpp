@@ -69,8 +69,8 @@ TEST_F(FontHeightTest, WindowsGothicIsIpaPGothic) {
   }
 }
 
-// The number of dark pixels of a text drawn black on white.
-int Ink(const TFont& font, const QString& text) {
+// A text drawn black on white.
+QImage Drawn(const TFont& font, const QString& text) {
   QImage image(400, 120, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -78,6 +78,12 @@ int Ink(const TFont& font, const QString& text) {
   painter.setPen(Qt::black);
   painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
   painter.end();
+  return image;
+}
+
+// The number of dark pixels of a text drawn black on white.
+int Ink(const TFont& font, const QString& text) {
+  const QImage image = Drawn(font, text);
   int ink = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
@@ -106,13 +112,7 @@ TEST_F(FontHeightTest, EightyPixelBoldItalicNameIsAboutTwoHundredPixelsWide) {
 
 // Whether a text drawn black on white leaves any grey, the mark of smoothing.
 bool Smoothed(const TFont& font, const QString& text) {
-  QImage image(400, 120, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(ToQFont(font));
-  painter.setPen(Qt::black);
-  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, text);
-  painter.end();
+  const QImage image = Drawn(font, text);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const int grey = qGray(image.pixel(x, y));
