@@ -60,7 +60,7 @@ struct ShownWindow {
   // the server answers once it has handled every request before it.
   template <typename Handler>
   void Run(Handler&& handler) {
-    Dispatch(handler);
+    Dispatch(Event{EventKind::Timer}, handler);
     QCoreApplication::processEvents();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();

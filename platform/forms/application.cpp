@@ -111,14 +111,16 @@ void TApplication::ShowException(const std::exception& e) {
     box.winId();  // makes the window handle
     box.windowHandle()->setTransientParent(over->Widget()->windowHandle());
   }
-  box.exec();
+  MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box.done(QMessageBox::Ok); });
+  const int result = box.exec();
+  MarkEvent(Event{.kind = EventKind::DialogClosed, .value = result});
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
   TForm* created = form.get();
   forms_.push_back(std::move(form));
   if (!mainForm_) mainForm_ = created;
-  Dispatch([created] {
+  Dispatch(Event{EventKind::Create, created}, [created] {
     if (created->OnCreate) created->OnCreate(created);
   });
 }

@@ -32,9 +32,12 @@ void TButton::AppearanceChanged() {
 }
 
 void TButton::Click() {
-  Dispatch([this] {
+  // A press held back (in a replay) gives no result either.
+  bool admitted = false;
+  Dispatch(Event{EventKind::Click, this}, [this, &admitted] {
+    admitted = true;
     if (OnClick) OnClick(this);
   });
-  if (modalResult_ == mrNone) return;
+  if (!admitted || modalResult_ == mrNone) return;
   if (TForm* form = ParentForm(*this)) form->SetModalResult(modalResult_);
 }

@@ -19,14 +19,14 @@ class TButton : public TWidgetControl {
   void SetDefault(bool isDefault);
   // The result the button gives its form when pressed; mrNone gives none.
   void SetModalResult(TModalResult result) { modalResult_ = result; }
+  // What a press does.
+  void Click();
 
  protected:
   // Gives the button its caption and font.
   void AppearanceChanged() override;
 
  private:
-  // What a press does.
-  void Click();
 
   QPushButton* button_;
   TModalResult modalResult_ = mrNone;

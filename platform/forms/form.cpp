@@ -251,7 +251,7 @@ void TForm::Show() {
   }
   if (activated_) return;
   activated_ = true;
-  Dispatch([this] {
+  Dispatch(Event{EventKind::Activate, this}, [this] {
     if (OnActivate) OnActivate(this);
   });
 }
@@ -270,6 +270,7 @@ TModalResult TForm::ShowModal() {
   QEventLoop loop;
   modalLoop_ = &loop;
   Application->modalForm_ = this;
+  MarkEvent(Event{.kind = EventKind::DialogOpened, .sender = this});
   Show();
   ShowAllCanvasChanges();  // what the handler that shows the form drew so far
   for (;;) {
@@ -286,6 +287,7 @@ TModalResult TForm::ShowModal() {
   modalLoop_ = nullptr;
   window_->hide();
   window_->setWindowModality(Qt::NonModal);
+  MarkEvent(Event{.kind = EventKind::DialogClosed, .sender = this, .value = modalResult_});
   return modalResult_;
 }
 
@@ -305,7 +307,7 @@ void TForm::SetModalResult(TModalResult result) {
 
 bool TForm::CloseQuery() {
   TCloseAction action = caHide;
-  const bool ran = Dispatch([&] {
+  const bool ran = Dispatch(Event{EventKind::Close, this}, [&] {
     if (OnClose) OnClose(this, action);
   });
   return ran && action != caNone;

@@ -1,15 +1,46 @@
 #include "platform/forms/memo.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <string>
 
+#include "platform/forms/dispatch.h"
 #include "platform/forms/font_height.h"
 #include "platform/forms/qt_convert.h"
 #include "platform/forms/system_colors.h"
 
+namespace {
+
+// Takes the key presses of a text box to the dispatch point first, which
+// may hold them back (a replay does).
+class KeyGate final : public QObject {
+ public:
+  KeyGate(TMemo& memo, QObject* parent) : QObject(parent), memo_(memo) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const std::string text = key.text().toStdString();
+    const Event typed{.kind = EventKind::Key,
+                      .sender = &memo_,
+                      .value = key.key(),
+                      .modifiers = uint32_t(key.modifiers().toInt()),
+                      .text = text};
+    return !Dispatch(typed, [] {});
+  }
+
+ private:
+  TMemo& memo_;
+};
+
+}  // namespace
+
 TMemo::TMemo(TWinControl& parent) : TWidgetControl(parent), edit_(new QPlainTextEdit(Widget())) {
   Host(edit_);
+  edit_->installEventFilter(new KeyGate(*this, edit_));
   edit_->setTabChangesFocus(true);
   // Words stay whole where they fit; Japanese breaks between characters.
   edit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -62,7 +62,7 @@ void RaiseMouseDown(TObject* sender, const TMouseEvent& handler, const QMouseEve
   const QPoint at = ToControlPixel(event.position(), scale);
   const int x = at.x();
   const int y = at.y();
-  Dispatch([&] {
+  Dispatch(Event{EventKind::MouseDown, sender, *button, shift, x, y}, [&] {
     if (handler) handler(sender, *button, shift, x, y);
   });
 }
@@ -75,7 +75,7 @@ void RaiseClick(TObject* sender, const TNotifyEvent& handler, const QMouseEvent&
   const int x = at.x();
   const int y = at.y();
   if (!area.contains(x, y)) return;
-  Dispatch([&] {
+  Dispatch(Event{EventKind::Click, sender}, [&] {
     if (handler) handler(sender);
   });
 }
@@ -86,7 +86,7 @@ void RaiseMouseMove(TObject* sender, const TMouseMoveEvent& handler, const QMous
   const QPoint at = ToControlPixel(event.position(), scale);
   const int x = at.x();
   const int y = at.y();
-  Dispatch([&] {
+  Dispatch(Event{EventKind::MouseMove, sender, mbLeft, shift, x, y}, [&] {
     if (handler) handler(sender, shift, x, y);
   });
 }

@@ -38,7 +38,7 @@ void TTimer::Arm() {
 void TTimer::Tick() {
   if (ticking_) return;
   ticking_ = true;
-  Dispatch([this] {
+  Dispatch(Event{EventKind::Timer, this}, [this] {
     if (OnTimer) OnTimer(this);
   });
   ticking_ = false;

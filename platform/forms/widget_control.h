@@ -7,6 +7,11 @@
 
 // The base of controls that a ready-made Qt widget draws.
 class TWidgetControl : public TControl {
+ public:
+  // The ready-made widget that shows the control (for the layer itself and
+  // its tests).
+  QWidget* Face() const { return hosted_; }
+
  protected:
   // An empty control; the derived one hands its widget to Host at once.
   explicit TWidgetControl(TWinControl& parent) : TControl(parent) {}

@@ -47,7 +47,7 @@ TEST(HighDensityTest, WhatAnEventDrewReachesTheScreenAsBlocks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
   QTest::qWait(50);
   PaintRecorder recorder(form.Widget());
-  Dispatch([&] {
+  Dispatch(Event{EventKind::Click}, [&] {
     for (int y = 2; y < 7; ++y) {
       for (int x = 3; x < 15; ++x) form.Canvas.SetPixel(x, y, RGB(uint8_t(x * 16), uint8_t(y * 32), 0x80));
     }

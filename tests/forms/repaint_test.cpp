@@ -23,7 +23,7 @@ class RepaintTest : public FormsTest {
 
   // Runs draw as the handler of one event, then lets the window repaint.
   void DrawInOneEvent(const std::function<void()>& draw) {
-    Dispatch(draw);
+    Dispatch(Event{EventKind::Click}, draw);
     ASSERT_TRUE(WaitFor([&] { return recorder->windowPaints() > 0; }));
     QTest::qWait(50);  // and nothing more comes
   }
@@ -59,7 +59,7 @@ TEST_F(RepaintTest, AnEventRepaintsTheWindowOnceWhereItDrewAndNoControl) {
 }
 
 TEST_F(RepaintTest, AnEventThatDrawsNothingRepaintsNothing) {
-  Dispatch([&] {
+  Dispatch(Event{EventKind::Click}, [&] {
     form.Canvas.MoveTo(-50, -50);
     form.Canvas.LineTo(-10, -40);
     form.Canvas.FillRect(Rect(0, 40, 100, 60));  // under the bar only
@@ -70,7 +70,7 @@ TEST_F(RepaintTest, AnEventThatDrawsNothingRepaintsNothing) {
 }
 
 TEST_F(RepaintTest, AControlRepaintsWhenItChanges) {
-  Dispatch([&] { label->SetCaption("STOP"); });
+  Dispatch(Event{EventKind::Click}, [&] { label->SetCaption("STOP"); });
   ASSERT_TRUE(WaitFor([&] { return recorder->childPaints() > 0; }));
   // Of the window, at most what lies under the label.
   const QRect labelInWindow(5, 42, 40, 16);

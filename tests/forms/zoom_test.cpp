@@ -83,7 +83,7 @@ TEST_F(ZoomTest, FullScreenCentresThePictureOnBlackAndTheMarginIsNotTheForms) {
   ASSERT_TRUE(origin.x() > 0 || origin.y() > 0) << "the test wants a screen of another shape than 5:3";
 
   // The picture: a red pixel at (0, 0), the margin black.
-  Dispatch([&] { form.Canvas.SetPixel(0, 0, clRed); });
+  Dispatch(Event{EventKind::Click}, [&] { form.Canvas.SetPixel(0, 0, clRed); });
   QTest::qWait(100);
   const auto& shown = *static_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
   EXPECT_EQ(QColor(shown.pixel(origin)), QColor(Qt::red));

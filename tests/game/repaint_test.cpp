@@ -26,7 +26,7 @@ class RepaintTest : public GameTest {
     QTest::qWait(30);  // what the test changed before it is on the screen
     recorder->clear();
     const std::vector<uint32_t> before = Picture();
-    Dispatch([&] { Tick(); });
+    Dispatch(Event{EventKind::Timer}, [&] { Tick(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->windowPaints() > 0; }, 5000));
     QTest::qWait(30);
     // Whatever changed lies in what was repainted.
