@@ -128,6 +128,30 @@ TEST(LineRule, EveryLineChangesExactlyThePixelsItsPenCoversOnce) {
   }
 }
 
+TEST(PolygonRule, AnyPolygonInXorTwiceLeavesTheBitmapAsItWas) {
+  // Fill and outline change each pixel once each, so a second drawing undoes
+  // the first, whatever the points: near, far out, through the holes.
+  std::mt19937 random(1997);
+  auto near = [&] { return int32_t(random() % 120) - 30; };
+  auto far = [&] { return int32_t(random()); };
+  for (int n = 0; n < 300; ++n) {
+    std::vector<TPoint> points;
+    for (int k = 0; k < 3 + n % 5; ++k) points.push_back(n % 7 == 0 && k == 0 ? Point(far(), far()) : Point(near(), near()));
+    TBitmap bitmap;
+    Pattern(bitmap, 61, 47, uint32_t(n));
+    bitmap.Canvas.SetClipHoles(std::vector<TRect>{Rect(10, 8, 25, 20), Rect(40, 0, 44, 47)});
+    const std::vector<uint32_t> before = bitmap.Pixels().pixels;
+    bitmap.Canvas.Pen.Mode = pmXor;
+    bitmap.Canvas.Pen.Width = 1 + n % 3;
+    bitmap.Canvas.Pen.Color = 0x00FF00;
+    bitmap.Canvas.Brush.Color = 0x0000FF;
+    bitmap.Canvas.Polygon(points);
+    ASSERT_NO_FATAL_FAILURE(ExpectDamageCovers(bitmap, before)) << "polygon " << n;
+    bitmap.Canvas.Polygon(points);
+    ASSERT_EQ(bitmap.Pixels().pixels, before) << "polygon " << n;
+  }
+}
+
 TEST(TransparentCopy, IsTheMaskPaintedThenTheSourceAndedInOnePass) {
   struct Case { TRect dest, src; };
   // Inside; cut by the destination's edges; reading past the pictures' edges.
