@@ -42,6 +42,21 @@ constexpr Option kOptions[] = {
        line.options.fullScreen = true;
        return true;
      }},
+    {"record", "FILE", "a file name", "record this run into FILE",
+     [](CommandLine& line, std::string_view value) {
+       line.options.record = std::string(value);
+       return !value.empty();
+     }},
+    {"replay", "FILE", "a file name", "play back the run recorded in FILE",
+     [](CommandLine& line, std::string_view value) {
+       line.options.replay = std::string(value);
+       return !value.empty();
+     }},
+    {"fast", "", "", "with --replay: play back without waiting between events",
+     [](CommandLine& line, std::string_view) {
+       line.options.fast = true;
+       return true;
+     }},
     {"help", "", "", "print this help and exit",
      [](CommandLine& line, std::string_view) {
        Decide(line, StartAction::ShowHelp);
@@ -119,6 +134,7 @@ class Reader {
         TakeQt(argument);
       }
     }
+    if (error_.empty()) CheckTogether();
     if (error_.empty()) return line_;
     CommandLine refused;
     refused.action = StartAction::Refuse;
@@ -151,6 +167,13 @@ class Reader {
       error_ = dashed + " wants " + std::string(option->wants) + ", not '" + std::string(value) + "'";
     }
     return true;
+  }
+
+  // Options that only go with others, or not with them.
+  void CheckTogether() {
+    const StartOptions& o = line_.options;
+    if (o.record && o.replay) error_ = "--record and --replay do not go together";
+    if (o.fast && !o.replay) error_ = "--fast goes with --replay only";
   }
 
   // Qt's own, passed on as written: -name or --name, with the next argument
@@ -200,7 +223,7 @@ std::string UsageText() {
     const std::string name = left(option);
     text += "  " + name + std::string(width - name.size() + 3, ' ') + std::string(option.help) + "\n";
   }
-  text += "\nThe options hold for this run only; nothing is stored.\n";
+  text += "\nThe options hold for this run only; nothing is stored but the file --record names.\n";
   text += "Qt's own options work too, for example -platform wayland.\n";
   return text;
 }

@@ -12,6 +12,12 @@ struct StartOptions {
   std::optional<int> zoom;
   // --fullscreen: the game window fills the screen.
   bool fullScreen = false;
+  // --record FILE: the run is recorded into FILE.
+  std::optional<std::string> record;
+  // --replay FILE: the run recorded in FILE is played back; --fast: with
+  // no waits between its events.
+  std::optional<std::string> replay;
+  bool fast = false;
 };
 
 // What the program does once it has read its command line.
@@ -28,8 +34,8 @@ struct CommandLine {
 };
 
 // Reads a whole command line, the program's name first. A bad option or
-// value anywhere refuses it; otherwise the first of --help and --version
-// decides.
+// value anywhere refuses it, and so do --record with --replay and --fast
+// without --replay; otherwise the first of --help and --version decides.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text --help prints.

@@ -1,21 +1,41 @@
-// Orvel: the command line, the application, its title and icon, the four
-// windows in their order, the loop.
+// Orvel: the command line, the application, its windows, the loop; and a
+// run recorded or played back, when asked for.
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "assets/pictures.h"
+#include "app/run_summary.h"
+#include "app/window_set.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "platform/replay/player.h"
+#include "platform/replay/recorder.h"
 
 namespace {
 
-// The exit status of a command line the program refuses.
+// The exit status of a command line or a recording the program refuses.
 constexpr int kUsageError = 2;
+
+// Reads a recording to play back; false, with why, if it is none.
+bool ReadRecordingFile(const std::string& path, Recording& recording, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open";
+    return false;
+  }
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error = path + ": cannot read";
+    return false;
+  }
+  if (ReadRecording(bytes, ORVEL_VERSION, recording, error)) return true;
+  error = path + ": " + error;
+  return false;
+}
 
 }  // namespace
 
@@ -35,6 +55,20 @@ int main(int argc, char** argv) {
     case StartAction::Run:
       break;
   }
+  const StartOptions& options = command.options;
+
+  // A recording to play, or to make, before any window shows.
+  std::string error;
+  Recording recording;
+  if (options.replay && !ReadRecordingFile(*options.replay, recording, error)) {
+    std::cerr << "orvel: " << error << "\n";
+    return kUsageError;
+  }
+  std::unique_ptr<Recorder> recorder;
+  if (options.record && !(recorder = Recorder::Create(*options.record, ORVEL_VERSION, error))) {
+    std::cerr << "orvel: " << error << "\n";
+    return kUsageError;
+  }
 
   // Qt sees its own options only; it keeps these for the whole run.
   std::vector<char*> qtArgv;
@@ -42,27 +76,23 @@ int main(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArgv.size()) - 1;
   TApplication application(qtArgc, qtArgv.data());
-  Rei_10::InitializeUnit();
-  Application->SetTitle("Orvel");
-  TBitmap icon;
-  icon.LoadFromMemory(IconPicture());
-  Application->SetIcon(icon);
-  // Every report also goes to the terminal, for players who start it there.
-  Application->OnException = [](const std::exception& e) {
-    std::cerr << e.what() << ".\n";
-    Application->ShowException(e);
-  };
 
-  // The game window first: it is the main window.
-  Application->CreateForm(Rei_10::Rei50_10);
-  // Without its tile sheet nothing of the game can run: the failure has been
-  // reported, and the program ends.
-  if (!Rei_10::FrameBitmap) return 1;
-  Application->CreateForm(Unit1::TitleDlg);
-  Application->CreateForm(Unit2::HelpDlg);
-  Application->CreateForm(Unit3::AboutBox);
-  if (command.options.zoom) Application->SetZoom(*command.options.zoom);
-  if (command.options.fullScreen) Rei_10::Rei50_10->SetFullScreen(true);
+  // The session sees the windows made from here on.
+  std::unique_ptr<Player> player;
+  if (recorder) recorder->Start();
+  if (options.replay) {
+    player = std::make_unique<Player>(std::move(recording), options.fast ? Player::Pace::Fast : Player::Pace::Recorded);
+    player->Start();
+  }
+  const bool session = recorder || player;
+
+  if (!CreateWindowSet()) return 1;
+  if (session) CountGameTicks();
+  if (options.zoom) Application->SetZoom(*options.zoom);
+  if (options.fullScreen) Rei_10::Rei50_10->SetFullScreen(true);
   Application->Run();
-  return 0;
+
+  if (player) player->Finish();
+  if (session) std::cout << RunSummary() << std::endl;
+  return player && player->WentAstray() ? 1 : 0;
 }

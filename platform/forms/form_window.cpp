@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/forms/application.h"
-#include "platform/forms/dispatch.h"
+#include "platform/forms/deliver.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mouse_dispatch.h"
 #include "platform/forms/present.h"
@@ -119,7 +119,7 @@ void FormWindow::FocusFirstControl() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The form decides; it hides itself or ends the program.
   event->ignore();
-  Dispatch(Event{EventKind::CloseRequest, &form_}, [this] { form_.Close(); });
+  DeliverEvent(Event{EventKind::CloseRequest, &form_});
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) { form_.SyncClientSize(); }

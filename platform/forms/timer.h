@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/forms/event.h"
 #include "platform/forms/object.h"
 
 class QTimer;
@@ -35,6 +36,9 @@ class TTimer : public TObject {
   TNotifyEvent OnTimer;
 
  private:
+  // Raises a tick as the system timer does.
+  friend bool DeliverEvent(const Event& event);
+
   // Starts counting afresh; raises Exception(kNoTimerMessage), leaving the
   // timer stopped, when the system gives no timer.
   void Arm();

@@ -133,7 +133,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"-platform"}, "orvel: -platform needs a value"},
                       // A fault anywhere refuses the line, help or not.
                       Refused{{"--help", "--bogus"}, "orvel: unknown option '--bogus'" + kSeeHelp},
-                      Refused{{"--bogus", "--version"}, "orvel: unknown option '--bogus'" + kSeeHelp}));
+                      Refused{{"--bogus", "--version"}, "orvel: unknown option '--bogus'" + kSeeHelp},
+                      // A recording wants a file, and a run either records or replays.
+                      Refused{{"--record"}, "orvel: --record needs a value, a file name"},
+                      Refused{{"--replay="}, "orvel: --replay wants a file name, not ''"},
+                      Refused{{"--record", "a.rec", "--replay", "b.rec"},
+                              "orvel: --record and --replay do not go together"},
+                      Refused{{"--fast"}, "orvel: --fast goes with --replay only"},
+                      Refused{{"--record", "a.rec", "--fast"}, "orvel: --fast goes with --replay only"},
+                      Refused{{"--fast=yes", "--replay", "a.rec"}, "orvel: --fast takes no value"}));
+
+TEST(CommandLineTest, RecordAndReplayNameTheirFile) {
+  struct Case {
+    Arguments arguments;
+    std::optional<std::string> record, replay;
+    bool fast;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, std::nullopt, false},
+      {{"--record", "run.rec"}, "run.rec", std::nullopt, false},
+      {{"--record=--zoom"}, "--zoom", std::nullopt, false},
+      {{"--replay", "run.rec", "--zoom", "2"}, std::nullopt, "run.rec", false},
+      {{"--fast", "--replay", "/tmp/a b.rec"}, std::nullopt, "/tmp/a b.rec", true},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, StartAction::Run) << line.error;
+    EXPECT_EQ(line.options.record, c.record);
+    EXPECT_EQ(line.options.replay, c.replay);
+    EXPECT_EQ(line.options.fast, c.fast);
+  }
+  const std::string usage = UsageText();
+  for (const char* option : {"\n  --record FILE  ", "\n  --replay FILE  ", "\n  --fast  "}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
 
 TEST(CommandLineTest, AnEmptyLineStillNamesTheProgramForQt) {
   const CommandLine line = ParseCommandLine({});

@@ -1,0 +1,273 @@
+#include "platform/replay/player.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <iostream>
+
+#include "platform/forms/application.h"
+#include "platform/forms/deliver.h"
+#include "platform/forms/object.h"
+#include "platform/replay/recorder.h"
+#include "platform/rtl/random.h"
+
+namespace {
+
+// How long the program may take to raise an event of its own that the
+// recording has next, while nothing else happens.
+constexpr uint64_t kPatience = 5000;
+
+Player* Playing = nullptr;
+
+const char* KindName(EventKind kind) {
+  switch (kind) {
+    case EventKind::Create: return "a form's creation";
+    case EventKind::Activate: return "a form's activation";
+    case EventKind::Close: return "a form's closing";
+    case EventKind::Timer: return "a tick";
+    case EventKind::MouseMove: return "a mouse move";
+    case EventKind::MouseDown: return "a mouse press";
+    case EventKind::Click: return "a click";
+    case EventKind::CloseRequest: return "a close box";
+    case EventKind::Key: return "a key";
+    case EventKind::DialogOpened: return "a dialog opening";
+    case EventKind::DialogClosed: return "a dialog closing";
+  }
+  return "an event";
+}
+
+std::string Describe(const Record& r) {
+  if (r.type == Record::Type::Randomize) return "Randomize";
+  return std::string(KindName(r.kind)) + " of object " + std::to_string(r.object);
+}
+
+// Whether the record is one the player delivers rather than one the
+// program raises itself: an event from outside, or the error report's
+// closing (by its OK button, which is not the program's).
+bool FromOutside(const Record& r) {
+  return r.type == Record::Type::Event &&
+         (FromOutside(r.kind) || (r.kind == EventKind::DialogClosed && r.object == 0));
+}
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove: return true;
+    default: return false;
+  }
+}
+
+// Holds back the window system's input to every window, and its close
+// requests to every window but the main one.
+class RealInputGate final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!event->spontaneous()) return false;
+    if (IsInput(event->type())) return true;
+    if (event->type() != QEvent::Close) return false;
+    const TForm* main = Application ? Application->MainForm() : nullptr;
+    const QWidget* mainWidget = main ? main->Widget() : nullptr;
+    return !mainWidget || (watched != mainWidget && watched != static_cast<const QObject*>(mainWidget->windowHandle()));
+  }
+};
+
+}  // namespace
+
+Player::Player(Recording recording, Pace pace)
+    : recording_(std::move(recording)), pace_(pace), steps_(std::make_unique<QObject>()) {
+  uint64_t t = 0;
+  for (const Record& r : recording_.records) {
+    t += r.delay;
+    due_.push_back(t);
+  }
+}
+
+Player::~Player() {
+  if (Playing != this) return;
+  SetEventTap(nullptr);
+  RandomizeClock = randomizeSource_;
+  Playing = nullptr;
+}
+
+void Player::Start() {
+  playing_ = true;
+  Playing = this;
+  firstSerial_ = NextObjectSerial();
+  start_ = SteadyMilliseconds();
+  SetEventTap(this);
+  randomizeSource_ = RandomizeClock;
+  RandomizeClock = RecordedClock;
+  gate_ = std::make_unique<RealInputGate>();
+  QCoreApplication::instance()->installEventFilter(gate_.get());
+  Schedule(0);
+}
+
+void Player::Finish() {
+  if (!astray_ && !recording_.complete) {
+    std::cerr << "orvel: the recording ends without its end record (the run was cut short): replayed its "
+              << recording_.records.size() << " whole records\n";
+  }
+}
+
+void Player::Schedule(uint64_t due) {
+  const uint64_t now = SteadyMilliseconds();
+  const uint64_t at = start_ + due;
+  const int wait = pace_ == Pace::Fast || at <= now ? 0 : int(std::min<uint64_t>(at - now, INT32_MAX));
+  QTimer::singleShot(wait, Qt::PreciseTimer, steps_.get(), [this] { Step(); });
+}
+
+void Player::Stop() {
+  playing_ = false;
+  if (Application) Application->Terminate();
+}
+
+void Player::Step() {
+  if (!playing_) return;
+  if (next_ == recording_.records.size()) {
+    Stop();
+    return;
+  }
+  const size_t index = next_;
+  const Record& r = recording_.records[index];
+  if (!FromOutside(r)) {
+    // The program raises it itself, as a modal showing it was told to end
+    // comes to its end; it has a while.
+    const uint64_t now = SteadyMilliseconds();
+    if (waitingSince_ == 0) waitingSince_ = now;
+    if (now - waitingSince_ > kPatience) {
+      Astray("the program did not come to " + Describe(r));
+      return;
+    }
+    Schedule(pace_ == Pace::Fast ? 0 : due_[index] + 1);
+    return;
+  }
+  waitingSince_ = 0;
+  if (pace_ == Pace::Recorded && SteadyMilliseconds() < start_ + due_[index]) {
+    Schedule(due_[index]);
+    return;
+  }
+  if (r.kind == EventKind::DialogClosed) {
+    // The error report: its OK button, once; Mark sees it close.
+    if (reportClosers_.empty()) {
+      Astray("no error report is up to close");
+      return;
+    }
+    if (!closingReport_) {
+      closingReport_ = true;
+      reportClosers_.back()();
+    }
+    Schedule(due_[index]);
+    return;
+  }
+  // The next step first: it comes inside any modal showing this event opens.
+  Schedule(index + 1 < due_.size() ? due_[index + 1] : due_[index]);
+  Event event{.kind = r.kind,
+              .sender = r.object == 0 ? nullptr : FindObject(firstSerial_ + r.object - 1),
+              .button = r.button,
+              .shift = r.shift,
+              .x = r.x,
+              .y = r.y,
+              .value = r.value,
+              .modifiers = r.modifiers,
+              .text = r.text};
+  delivering_ = index;
+  if (!event.sender || !DeliverEvent(event) || delivering_ == index) {
+    delivering_.reset();
+    Astray(Describe(r) + " could not be delivered");
+  }
+}
+
+bool Player::Matches(const Event& event, const Record& record) const {
+  if (record.type != Record::Type::Event) return false;
+  Record live = RecordOf(event, firstSerial_);
+  live.delay = record.delay;
+  return live == record;
+}
+
+bool Player::Admit(const Event& event) {
+  if (!playing_) return true;
+  if (delivering_ && *delivering_ == next_ && Matches(event, recording_.records[next_])) {
+    delivering_.reset();
+    ++next_;
+    return true;
+  }
+  if (FromOutside(event.kind)) {
+    // Real input and real ticks are held back; the main window's close box
+    // ends the replay.
+    const bool mainClosed = event.kind == EventKind::CloseRequest && Application &&
+                            event.sender == Application->MainForm();
+    if (mainClosed) playing_ = false;
+    return mainClosed;
+  }
+  Expect(event);
+  return true;
+}
+
+void Player::Mark(const Event& event, const std::function<void()>& close) {
+  const bool report = event.sender == nullptr;
+  if (report && event.kind == EventKind::DialogOpened) reportClosers_.push_back(close);
+  if (report && event.kind == EventKind::DialogClosed && !reportClosers_.empty()) {
+    reportClosers_.pop_back();
+    closingReport_ = false;
+  }
+  if (playing_) Expect(event);
+}
+
+bool Player::AtCut() const { return next_ == recording_.records.size() && !recording_.complete; }
+
+void Player::Expect(const Event& event) {
+  if (AtCut()) {
+    Stop();
+    return;
+  }
+  if (next_ < recording_.records.size() && Matches(event, recording_.records[next_])) {
+    ++next_;
+    waitingSince_ = 0;
+    return;
+  }
+  Record live = RecordOf(event, firstSerial_);
+  Astray("the program came to " + Describe(live) + " where the recording has " +
+         (next_ < recording_.records.size() ? Describe(recording_.records[next_]) : "its end"));
+}
+
+uint32_t Player::RecordedClock() {
+  Player& p = *Playing;
+  if (p.playing_ && p.AtCut()) p.Stop();
+  if (p.playing_) {
+    const auto& records = p.recording_.records;
+    if (p.next_ < records.size() && records[p.next_].type == Record::Type::Randomize) {
+      return records[p.next_++].random;
+    }
+    p.Astray("the program came to Randomize where the recording has " +
+             (p.next_ < records.size() ? Describe(records[p.next_]) : std::string("its end")));
+  }
+  return p.randomizeSource_();
+}
+
+void Player::Astray(const std::string& what) {
+  if (astray_) return;
+  astray_ = true;
+  std::cerr << "orvel: the replay went its own way at record " << next_ + 1 << ": " << what << "\n";
+  Stop();
+}

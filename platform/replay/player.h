@@ -1,0 +1,76 @@
+// Plays a recording back into the program's windows: the recorded events
+// from outside (ticks, mouse, keys, close boxes, the closing of the error
+// report) are delivered in their order, at their recorded pace or back to
+// back, each inside the modal showing it was recorded in; Randomize takes
+// the recorded values. The program's own events (creation, activation,
+// closing, modal showings) must come again in the recorded order. Real
+// timers do not tick and real input is ignored, except that closing the main
+// window ends the replay.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/dispatch.h"
+#include "platform/replay/recording.h"
+
+class QObject;
+
+class Player final : public EventTap {
+ public:
+  enum class Pace { Recorded, Fast };
+
+  Player(Recording recording, Pace pace);
+  ~Player() override;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // From now on: the objects made are the recording's, numbered from 1; the
+  // first event comes once events are handled. Needs the application object.
+  void Start();
+  // Once the program has stopped handling events: says on stderr if the
+  // recording was cut short.
+  void Finish();
+  // Whether the run went otherwise than its recording (said on stderr).
+  bool WentAstray() const { return astray_; }
+
+  bool Admit(const Event& event) override;
+  void Mark(const Event& event, const std::function<void()>& close) override;
+
+ private:
+  // Delivers the next event from outside when its time comes.
+  void Step();
+  void Schedule(uint64_t due);
+  // Whether the live event is the record's.
+  bool Matches(const Event& event, const Record& record) const;
+  // The program raised an event of its own: it must be the next record.
+  void Expect(const Event& event);
+  // Whether every record of a recording cut short has been met.
+  bool AtCut() const;
+  // Says where the run went its own way, once, and ends the program.
+  void Astray(const std::string& what);
+  // Ends playing; the program ends too.
+  void Stop();
+  // Randomize's clock while replaying: the next recorded value.
+  static uint32_t RecordedClock();
+
+  Recording recording_;
+  Pace pace_;
+  std::vector<uint64_t> due_;    // each record's time after the start
+  size_t next_ = 0;              // the next record to meet
+  std::optional<size_t> delivering_;  // the record being delivered
+  bool closingReport_ = false;   // the error report was told to close
+  std::vector<std::function<void()>> reportClosers_;
+  uint64_t start_ = 0;
+  uint64_t waitingSince_ = 0;    // for the program's own event that is due
+  uint64_t firstSerial_ = 0;
+  bool playing_ = false;
+  bool astray_ = false;
+  uint32_t (*randomizeSource_)() = nullptr;
+  std::unique_ptr<QObject> gate_;  // holds real input back
+  std::unique_ptr<QObject> steps_;  // the steps' timers die with it
+};
