@@ -1,7 +1,9 @@
-// The frame clock of a window, watched from outside: the X server reports
-// each update of the window's pixels (the damage extension), and the times
-// of those reports give the frame rate and the spread of the intervals.
-// Updates less than 4 ms apart belong to one frame.
+// The tick clock of the game window, watched from outside: the X server
+// reports each update of the window's pixels (the damage extension), and
+// the times of those reports give the tick rate and the spread of the
+// intervals. Updates less than 4 ms apart belong to one frame. A frame whose
+// neighbours lie less than one and a half ticks apart is a repaint between
+// two ticks (a click's), not a tick.
 // Usage: orvel_frame_clock <window id> <seconds>
 #include <poll.h>
 #include <xcb/damage.h>
@@ -19,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSameFrameSeconds = 0.004;
+constexpr double kTickSeconds = 0.020;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -76,16 +79,21 @@ int main(int argc, char** argv) {
     std::printf("frames=%zu\n", frames.size());
     return 1;
   }
+  std::vector<double> ticks{frames.front()};
+  for (size_t i = 1; i < frames.size(); ++i) {
+    const bool between = i + 1 < frames.size() && frames[i + 1] - ticks.back() < 1.5 * kTickSeconds;
+    if (!between) ticks.push_back(frames[i]);
+  }
   std::vector<double> intervals;
-  for (size_t i = 1; i < frames.size(); ++i) intervals.push_back(frames[i] - frames[i - 1]);
+  for (size_t i = 1; i < ticks.size(); ++i) intervals.push_back(ticks[i] - ticks[i - 1]);
   double mean = 0;
   for (double interval : intervals) mean += interval;
   mean /= double(intervals.size());
   double variance = 0;
   for (double interval : intervals) variance += (interval - mean) * (interval - mean);
   variance /= double(intervals.size() - 1);
-  std::printf("frames=%zu rate_hz=%.2f interval_ms=%.3f sd_ms=%.3f max_ms=%.3f\n", frames.size(),
-              1.0 / mean, mean * 1e3, std::sqrt(variance) * 1e3,
+  std::printf("frames=%zu ticks=%zu rate_hz=%.2f interval_ms=%.3f sd_ms=%.3f max_ms=%.3f\n", frames.size(),
+              ticks.size(), 1.0 / mean, mean * 1e3, std::sqrt(variance) * 1e3,
               *std::max_element(intervals.begin(), intervals.end()) * 1e3);
   return 0;
 }
