@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QScreen>
@@ -111,7 +112,7 @@ void TApplication::ShowException(const std::exception& e) {
     box.winId();  // makes the window handle
     box.windowHandle()->setTransientParent(over->Widget()->windowHandle());
   }
-  MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box.done(QMessageBox::Ok); });
+  MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box.button(QMessageBox::Ok)->click(); });
   const int result = box.exec();
   MarkEvent(Event{.kind = EventKind::DialogClosed, .value = result});
 }

@@ -79,17 +79,24 @@ bool IsInput(QEvent::Type type) {
 }
 
 // Holds back the window system's input to every window, and its close
-// requests to every window but the main one.
+// requests to every window but the main one, unless the replay closes that
+// window itself (Qt closes a dialog through the window system).
 class RealInputGate final : public QObject {
+ public:
+  explicit RealInputGate(const bool& closing) : closing_(closing) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!event->spontaneous()) return false;
     if (IsInput(event->type())) return true;
-    if (event->type() != QEvent::Close) return false;
+    if (event->type() != QEvent::Close || closing_) return false;
     const TForm* main = Application ? Application->MainForm() : nullptr;
     const QWidget* mainWidget = main ? main->Widget() : nullptr;
     return !mainWidget || (watched != mainWidget && watched != static_cast<const QObject*>(mainWidget->windowHandle()));
   }
+
+ private:
+  const bool& closing_;
 };
 
 }  // namespace
@@ -118,7 +125,7 @@ void Player::Start() {
   SetEventTap(this);
   randomizeSource_ = RandomizeClock;
   RandomizeClock = RecordedClock;
-  gate_ = std::make_unique<RealInputGate>();
+  gate_ = std::make_unique<RealInputGate>(closingNow_);
   QCoreApplication::instance()->installEventFilter(gate_.get());
   Schedule(0);
 }
@@ -135,6 +142,12 @@ void Player::Schedule(uint64_t due) {
   const uint64_t at = start_ + due;
   const int wait = pace_ == Pace::Fast || at <= now ? 0 : int(std::min<uint64_t>(at - now, INT32_MAX));
   QTimer::singleShot(wait, Qt::PreciseTimer, steps_.get(), [this] { Step(); });
+}
+
+void Player::Retry() {
+  // A real wait, not a posted call: the loop of a modal showing that was
+  // told to end gets to see it between two tries.
+  QTimer::singleShot(1, Qt::PreciseTimer, steps_.get(), [this] { Step(); });
 }
 
 void Player::Stop() {
@@ -159,7 +172,7 @@ void Player::Step() {
       Astray("the program did not come to " + Describe(r));
       return;
     }
-    Schedule(pace_ == Pace::Fast ? 0 : due_[index] + 1);
+    Retry();
     return;
   }
   waitingSince_ = 0;
@@ -175,9 +188,11 @@ void Player::Step() {
     }
     if (!closingReport_) {
       closingReport_ = true;
+      closingNow_ = true;
       reportClosers_.back()();
+      closingNow_ = false;
     }
-    Schedule(due_[index]);
+    Retry();
     return;
   }
   // The next step first: it comes inside any modal showing this event opens.

@@ -45,6 +45,9 @@ class Player final : public EventTap {
   // Delivers the next event from outside when its time comes.
   void Step();
   void Schedule(uint64_t due);
+  // Steps again in a moment: the program's own event the recording has
+  // next is still to come.
+  void Retry();
   // Whether the live event is the record's.
   bool Matches(const Event& event, const Record& record) const;
   // The program raised an event of its own: it must be the next record.
@@ -64,6 +67,7 @@ class Player final : public EventTap {
   size_t next_ = 0;              // the next record to meet
   std::optional<size_t> delivering_;  // the record being delivered
   bool closingReport_ = false;   // the error report was told to close
+  bool closingNow_ = false;      // and is closing now
   std::vector<std::function<void()>> reportClosers_;
   uint64_t start_ = 0;
   uint64_t waitingSince_ = 0;    // for the program's own event that is due

@@ -1,0 +1,240 @@
+// A run recorded through the forms layer and played back into a fresh set
+// of the same windows: the handlers see the same events in the same order,
+// inside the same modal showings, and Randomize the same values. Real input
+// and real ticks do not reach a replay; a change in play is caught; a
+// recording cut short plays up to its last whole record.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/forms/button.h"
+#include "platform/forms/memo.h"
+#include "platform/forms/timer.h"
+#include "platform/replay/player.h"
+#include "platform/replay/recorder.h"
+#include "platform/rtl/exception.h"
+#include "platform/rtl/random.h"
+#include "tests/forms/forms_test.h"
+
+namespace {
+
+std::string Position(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+// A small program: a window at zoom 2 whose label opens a dialog, a timer
+// whose ticks reseed the generator, and the dialog with a text box, a
+// button that fails and an OK button. Every handler writes what it saw.
+struct Program {
+  explicit Program(bool changed = false) {
+    game.SetZoom(2);
+    game.SetClientWidth(100);
+    game.SetClientHeight(60);
+    game.OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+      log.push_back("move " + Position(x, y) + " " + std::to_string(shift));
+    };
+    game.OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+      log.push_back("down " + std::to_string(button) + " " + Position(x, y));
+    };
+    game.OnClick = [this](TObject*) { log.push_back("click"); };
+    game.OnClose = [this](TObject*, TCloseAction&) { log.push_back("close"); };
+    open = new TLabel(game);
+    open->SetBounds(5, 40, 40, 16);
+    open->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+      log.push_back("open at " + Position(x, y));
+      log.push_back("dialog gave " + std::to_string(dialog.ShowModal()));
+    };
+    timer.SetInterval(7);
+    timer.OnTimer = [this, changed](TObject*) {
+      Randomize();
+      if (changed) Randomize();
+      log.push_back("tick " + std::to_string(Random(1000000)));
+    };
+
+    dialog.SetClientWidth(100);
+    dialog.SetClientHeight(60);
+    memo = new TMemo(dialog);
+    memo->SetBounds(5, 5, 90, 30);
+    fail = new TButton(dialog);
+    fail->SetBounds(5, 40, 40, 16);
+    fail->OnClick = [this](TObject*) {
+      log.push_back("fail");
+      throw Exception("broken");
+    };
+    ok = new TButton(dialog);
+    ok->SetBounds(55, 40, 40, 16);
+    ok->SetModalResult(mrOk);
+  }
+
+  TForm game;
+  TLabel* open;
+  TTimer timer;
+  TForm dialog;
+  TMemo* memo;
+  TButton* fail;
+  TButton* ok;
+  std::vector<std::string> log;
+};
+
+// The error report up now, closed by its OK button.
+void PressTheReportsOk() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+class ReplayTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    path_ = std::filesystem::temp_directory_path() / ("orvel_replay_test_" + std::to_string(::getpid()) + ".rec");
+  }
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    FormsTest::TearDown();
+  }
+
+  // Runs the program under a recorder, driven as a player would: moves,
+  // clicks and presses on the window, the dialog opened from the label, a
+  // word typed into its text box, its failing button (the report closed by
+  // its OK), its OK button; then the window's close box.
+  std::vector<std::string> Record(std::string& memoText) {
+    std::string error;
+    auto recorder = Recorder::Create(path_.string(), "1.1", error);
+    EXPECT_TRUE(recorder) << error;
+    recorder->Start();
+    Program p;
+    // The error report is the layer's own box here.
+    Application->OnException = [](const std::exception& e) { Application->ShowException(e); };
+    ShowAndExpose(p.game);
+    Move(p.game, QPoint(21, 13));
+    Move(p.game, QPoint(41, 33));
+    Click(p.game, Qt::LeftButton, QPoint(60, 40));
+    Click(p.game, Qt::RightButton, QPoint(150, 2));
+    QTest::qWait(40);
+    QTimer::singleShot(0, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(p.dialog.Widget()));
+      QTest::keyClicks(p.memo->Face(), "Hi!");
+      QTest::qWait(30);
+      QTimer::singleShot(20, PressTheReportsOk);
+      QTest::mouseClick(p.fail->Face(), Qt::LeftButton);
+      QTest::qWait(30);
+      QTest::mouseClick(p.ok->Face(), Qt::LeftButton);
+    });
+    Click(p.game, Qt::LeftButton, QPoint(30, 90));  // on the label
+    QTest::qWait(30);
+    p.game.Widget()->close();
+    memoText = p.memo->Text();
+    return p.log;
+  }
+
+  Recording ReadBack() const {
+    std::ifstream in(path_, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Recording recording;
+    std::string error;
+    EXPECT_TRUE(ReadRecording(bytes, "1.1", recording, error)) << error;
+    return recording;
+  }
+
+  // Plays the recording into a fresh program, made as the player starts,
+  // until the player is done; duringReplay runs while it plays.
+  struct Replayed {
+    std::unique_ptr<Player> player;
+    std::unique_ptr<Program> program;
+  };
+  Replayed Replay(Recording recording, Player::Pace pace, bool changed = false,
+                  const std::function<void(Program&)>& duringReplay = {}) {
+    Replayed r;
+    r.player = std::make_unique<Player>(std::move(recording), pace);
+    r.player->Start();
+    r.program = std::make_unique<Program>(changed);
+    ShowAndExpose(r.program->game);
+    if (duringReplay) duringReplay(*r.program);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Application->Terminated(); }, 8000));
+    r.player->Finish();
+    Application->Run();  // used up: handlers run again
+    return r;
+  }
+
+  std::filesystem::path path_;
+};
+
+TEST_F(ReplayTest, TheReplayGivesTheHandlersTheRecordedRunAgain) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed);
+  ASSERT_EQ(typed, "Hi!");
+  // The positions the handlers had, in the window's own pixels (zoom 2).
+  for (const char* seen : {"move 10,6 0", "move 20,16 0", "down 0 30,20", "click", "down 1 75,1",
+                           "open at 10,5", "fail", "dialog gave 1", "close"}) {
+    EXPECT_NE(std::find(recorded.begin(), recorded.end(), seen), recorded.end()) << seen;
+  }
+
+  const Recording recording = ReadBack();
+  EXPECT_TRUE(recording.complete);
+  const Replayed r = Replay(recording, Player::Pace::Fast);
+  EXPECT_FALSE(r.player->WentAstray());
+  EXPECT_EQ(r.program->log, recorded);
+  EXPECT_EQ(r.program->memo->Text(), "Hi!");
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ReplayTest, RealInputAndRealTicksDoNotReachAReplayAtTheRecordedPace) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed);
+  const Recording recording = ReadBack();
+  uint64_t span = 0;
+  for (const ::Record& r : recording.records) span += r.delay;
+
+  QElapsedTimer clock;
+  clock.start();
+  const Replayed r = Replay(recording, Player::Pace::Recorded, false, [](Program& p) {
+    Click(p.game, Qt::LeftButton, QPoint(10, 10));
+    Move(p.game, QPoint(90, 70));
+    Click(p.game, Qt::LeftButton, QPoint(30, 90));
+    QTest::keyClicks(p.memo->Face(), "no");
+    p.game.Widget()->close();  // not the main window: held back
+  });
+  EXPECT_GE(uint64_t(clock.elapsed()), span);
+  EXPECT_FALSE(r.player->WentAstray());
+  EXPECT_EQ(r.program->log, recorded);
+  EXPECT_EQ(r.program->memo->Text(), "Hi!");
+}
+
+TEST_F(ReplayTest, AProgramThatPlaysOtherwiseIsCaught) {
+  std::string typed;
+  Record(typed);
+  // Its ticks reseed twice.
+  EXPECT_TRUE(Replay(ReadBack(), Player::Pace::Fast, true).player->WentAstray());
+}
+
+TEST_F(ReplayTest, ARecordingCutShortPlaysUpToItsLastWholeRecord) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed);
+  // Cut just before the press on the label, as a killed run leaves it.
+  Recording whole = ReadBack();
+  const auto press = std::find_if(whole.records.begin(), whole.records.end(), [](const ::Record& r) {
+    // The label is the fourth object the program makes.
+    return r.type == ::Record::Type::Event && r.kind == EventKind::MouseDown && r.object == 4;
+  });
+  ASSERT_NE(press, whole.records.end());
+  std::string bytes;
+  AppendHeader(bytes, "1.1");
+  for (auto r = whole.records.begin(); r != press; ++r) AppendRecord(bytes, *r);
+  AppendRecord(bytes, *press);
+  bytes.resize(bytes.size() - 2);  // the press's last bytes never made it
+  std::ofstream(path_, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  const Recording cut = ReadBack();
+  EXPECT_FALSE(cut.complete);
+  EXPECT_EQ(cut.records.size(), size_t(press - whole.records.begin()));
+
+  const Replayed r = Replay(cut, Player::Pace::Fast);
+  EXPECT_FALSE(r.player->WentAstray());
+  const auto open = std::find(recorded.begin(), recorded.end(), "open at 10,5");
+  EXPECT_EQ(r.program->log, std::vector<std::string>(recorded.begin(), open));
+}
+
+}  // namespace
