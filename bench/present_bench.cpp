@@ -52,15 +52,18 @@ struct ShownWindow {
     for (int i = 0; i < 500 && !handle->isExposed(); ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    Run([] {});
+    Run(Tick(), [] {});
   }
 
-  // Runs `handler` as the layer runs an event handler, then the paint and
-  // flush the window has pending, then a round trip on Qt's own connection:
-  // the server answers once it has handled every request before it.
+  Event Tick() const { return Event{EventKind::Timer, window->Timer1.get()}; }
+
+  // Runs `handler` for `event` as the layer runs an event handler, then the
+  // paint and flush the window has pending, then a round trip on Qt's own
+  // connection: the server answers once it has handled every request before
+  // it.
   template <typename Handler>
-  void Run(Handler&& handler) {
-    Dispatch(Event{EventKind::Timer}, handler);
+  void Run(const Event& event, Handler&& handler) {
+    Dispatch(event, handler);
     QCoreApplication::processEvents();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
@@ -78,21 +81,23 @@ void CheckPainted(benchmark::State& state, int64_t paints) {
 
 void BM_PresentDemonstration(benchmark::State& state, Caches caches) {
   ShownWindow shown;
-  shown.Run([&] { EnterDemonstration(*shown.window); });
+  shown.Run(shown.Tick(), [&] { EnterDemonstration(*shown.window); });
   Floor floor = TickFloor(Scale());
   const int64_t before = shown.counter.paints;
-  RunAgainstFloor(state, floor, caches, [&] { shown.Run([&] { shown.window->Timer1Timer(nullptr); }); });
+  RunAgainstFloor(state, floor, caches,
+                  [&] { shown.Run(shown.Tick(), [&] { shown.window->Timer1Timer(nullptr); }); });
   CheckPainted(state, shown.counter.paints - before);
 }
 
 void BM_PresentDestruction(benchmark::State& state, Caches caches) {
   ShownWindow shown;
-  shown.Run([&] { EnterPlay(*shown.window); });
+  shown.Run(Event{EventKind::Click, shown.window->Label2}, [&] { EnterPlay(*shown.window); });
   const size_t scale = size_t(Scale());
   Floor floor{kDestructionLineBytes, kDestructionAreaBytes * scale * scale};
   const int64_t before = shown.counter.paints;
+  const Event press{EventKind::MouseDown, shown.window.get(), mbRight};
   RunAgainstFloor(state, floor, caches, ArmDestruction,
-                  [&] { shown.Run([&] { DestroyMothership(*shown.window); }); });
+                  [&] { shown.Run(press, [&] { DestroyMothership(*shown.window); }); });
   CheckPainted(state, shown.counter.paints - before);
 }
 
