@@ -24,6 +24,15 @@ void PutSigned(std::string& bytes, int32_t n) {
 
 int32_t Unzigzag(uint32_t n) { return int32_t((n >> 1) ^ (0u - (n & 1))); }
 
+// A text from a file fit for a one-line message: anything but printable
+// ASCII shows as '?'.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return text;
+}
+
 bool HasPosition(EventKind kind) { return kind == EventKind::MouseMove || kind == EventKind::MouseDown; }
 
 // Walks the bytes of a file; each read says whether it got whole data,
@@ -162,7 +171,7 @@ bool ReadRecording(std::span<const uint8_t> bytes, std::string_view programVersi
   }
   const std::string version(reinterpret_cast<const char*>(bytes.data() + fixed), bytes[fixed - 1]);
   if (version != programVersion) {
-    error = "recorded by Orvel " + version + ", this is Orvel " + std::string(programVersion);
+    error = "recorded by Orvel " + Printable(version) + ", this is Orvel " + std::string(programVersion);
     return false;
   }
 

@@ -118,6 +118,8 @@ TEST(RecordingFile, OtherFilesAreRefusedWithOneLine) {
   otherFormat[8] = 2;
   Bytes otherVersion = Header();
   otherVersion[13] = '2';
+  Bytes brokenVersion = Header();
+  brokenVersion[12] = '\n';
   const Bytes shortHeader = {'O', 'R', 'V', 'E', 'L', 'R', 'E', 'C', 1, 0, 3, '1'};
   struct Case {
     Bytes bytes;
@@ -131,6 +133,7 @@ TEST(RecordingFile, OtherFilesAreRefusedWithOneLine) {
       {shortHeader, "the recording's header is cut short"},
       {otherFormat, "recording format 2, this program reads format 1"},
       {otherVersion, "recorded by Orvel 1.2, this is Orvel 1.1"},
+      {brokenVersion, "recorded by Orvel 1?1, this is Orvel 1.1"},
       // No such kind of record: 0, 3, 16 + 0, 16 + 12.
       {File({{0}}), broken + "14"},
       {File({{20, 0, 1}, {3}}), broken + "17"},
