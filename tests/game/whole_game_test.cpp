@@ -1,124 +1,25 @@
 // One whole game through the handlers and the tick: START, the four stages,
 // the mothership's entry, the assault and the winner's flight.
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdlib>
-
+#include "tests/game/autopilot.h"
 #include "tests/game/game_test.h"
 
 using namespace Rei_10;
 
 namespace {
 
-using Triangle = std::array<TPoint, 3>;
-
-// Distance from (px, py) to segment a-b.
-double SegmentDistance(double px, double py, TPoint a, TPoint b) {
-  const double dx = b.X - a.X, dy = b.Y - a.Y;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 == 0 ? 0 : std::clamp(((px - a.X) * dx + (py - a.Y) * dy) / length2, 0.0, 1.0);
-  return std::hypot(px - (a.X + t * dx), py - (a.Y + t * dy));
-}
-
-// Distance from (px, py) to a triangle, 0 inside it.
-double TriangleDistance(double px, double py, const Triangle& t) {
-  auto side = [&](TPoint a, TPoint b) { return double(b.X - a.X) * (py - a.Y) - double(b.Y - a.Y) * (px - a.X); };
-  const double s0 = side(t[0], t[1]), s1 = side(t[1], t[2]), s2 = side(t[2], t[0]);
-  if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return 0;
-  return std::min({SegmentDistance(px, py, t[0], t[1]), SegmentDistance(px, py, t[1], t[2]),
-                   SegmentDistance(px, py, t[2], t[0])});
-}
-
-// A player who fires between ticks and, for every tick, parks the ship where
-// nothing can reach it in that tick whatever the clock-seeded draws turn out
-// to be; who respawns if a ship is lost all the same.
+// The autopilot through the handlers: it fires between ticks and parks the
+// ship for every tick; it respawns if a ship is lost all the same.
 class WholeGameTest : public GameTest {
  protected:
-  // Pointer moves until the ship rests at (x, y): at the target while it is
-  // 8 pixels or more away, then one move beyond it for the last pixels.
-  void SteerTo(int32_t x, int32_t y) {
-    for (int i = 0; i < 200 && (std::abs(Player().X - x) >= 8 || std::abs(Player().Y - y) >= 8); ++i) {
-      W().FormMouseMove(nullptr, 0, x + 16, y);
-    }
-    const int32_t dx = Player().X - x, dy = Player().Y - y;
-    W().FormMouseMove(nullptr, 0, Player().X + 16 - 8 * dx, Player().Y - 8 * dy);
-    ASSERT_EQ(Player().X, x);
-    ASSERT_EQ(Player().Y, y);
-  }
+  void SteerTo(int32_t x, int32_t y) { ASSERT_TRUE(autopilot::SteerTo(steer_, x, y)); }
 
-  // Whether the ship at (x, y) comes through the next tick.
-  bool Safe(int32_t x, int32_t y, const std::array<Triangle, 16>& beams, double margin) const {
-    // The rock test's tile, read with this tick's map row.
-    const int32_t c = (x + 16) / 16;
-    if (c < 0 || c >= MapColumns) return false;
-    const int32_t r = ((MapRow - (y + 16) / 16) % MapRows + MapRows) % MapRows;
-    if (TerrainMap[c * MapRows + r] == 8) return false;
-    // An enemy moves at most 3 pixels sideways and 13 up or down in a tick.
-    for (int e = 0; e < 5; ++e) {
-      const TSlot& enemy = Slots[EnemySlot(e)];
-      if (enemy.Active == 0) continue;
-      const int32_t dx = std::abs(x - enemy.X);
-      const bool level = y + 16 > enemy.Y - 14 && y + 16 < enemy.Y + 46;
-      if (level && dx < 20) return false;             // its square around the ship's centre
-      if (enemy.Y - 14 < y && dx < 7) return false;  // its laser down the ship's centre line
-    }
-    // The mothership's picture over the probe point, or a beam, after one
-    // more step of wander.
-    const TSlot& mother = Slots[MotherSlot];
-    if (mother.Active == 0) return true;
-    const int32_t probeX = x + 16, probeY = y + 12;
-    if (probeX > mother.X - 23 && probeX < mother.X + 208 + 23 && probeY > mother.Y - 12 &&
-        probeY < mother.Y + 192 + 12) {
-      return false;
-    }
-    for (const Triangle& beam : beams) {
-      if (TriangleDistance(probeX, probeY, beam) < margin) return false;
-    }
-    return true;
-  }
-
-  // Parks the ship for the next tick: where it is if that is safe, else the
-  // first safe place found.
   void SteerToSafety() {
-    std::array<Triangle, 16> beams{};
-    for (int k = 0; k < 16; ++k) beams[k] = W().Beam(k);
-    // A wander step moves MX by up to 11 (22 with a push off the side) and
-    // MY by up to 11, so a beam's corner by up to 11 + 22 x 65 / 69 + 1 with
-    // a push, 11 + 11 x 65 / 69 + 1 without.
-    const double margin = Mother().X < -46 || Mother().X > 334 ? 36 : 25;
-    if (Safe(Player().X, Player().Y, beams, margin)) return;
-    for (int32_t y : {380, 360, 340, 320, 300, 280}) {
-      for (int32_t x = 0; x <= 448; x += 2) {
-        if (Safe(x, y, beams, margin)) {
-          ASSERT_NO_FATAL_FAILURE(SteerTo(x, y));
-          return;
-        }
-      }
-    }
-    ++unsafeTicks_;
+    const autopilot::Parking parking = autopilot::SteerToSafety(W(), steer_);
+    ASSERT_NE(parking, autopilot::Parking::Stuck);
+    if (parking == autopilot::Parking::Unsafe) ++unsafeTicks_;
   }
 
-  // Whether enemy e stands where the laser from (its X, kFiringY) hits it.
-  static bool InReach(const TSlot& enemy) { return enemy.Y > 0 && enemy.Y < kFiringY; }
-
-  // The enemy to shoot now, alone in its beam; -1 when there is none. A
-  // destroyed enemy counts too: the quota may bring it back within the click.
-  int Target() const {
-    // The squadron's last hit waits until the mothership is in view.
-    if (Stage == 3 && StageHits == 19 && Slots[MotherSlot].Y < 0) return -1;
-    for (int e = 0; e < 5; ++e) {
-      const TSlot& enemy = Slots[EnemySlot(e)];
-      if (enemy.Active == 0 || !InReach(enemy)) continue;
-      bool alone = true;
-      for (int f = 0; f < 5; ++f) {
-        const TSlot& other = Slots[EnemySlot(f)];
-        alone = alone && (f == e || !InReach(other) || std::abs(other.X - enemy.X) > 3);
-      }
-      if (alone) return e;
-    }
-    return -1;
-  }
+  int Target() const { return autopilot::Target(); }
 
   // One hit on enemy e; at a quota, the new stage as it must begin.
   void Shoot(int e) {
@@ -169,8 +70,8 @@ class WholeGameTest : public GameTest {
     }
   }
 
-  // The ship's height when it fires.
-  static constexpr int32_t kFiringY = 380;
+  static constexpr int32_t kFiringY = autopilot::kFiringY;
+  const autopilot::Steer steer_ = [this](int32_t x, int32_t y) { W().FormMouseMove(nullptr, 0, x, y); };
   // Enemies hit so far.
   int hits_ = 0;
   // Ticks for which no safe place was found.
