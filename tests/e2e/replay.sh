@@ -4,7 +4,7 @@
 # dialog opened from "?" and closed with its OK, then the game window's close
 # box. The recording is then played back offscreen with --fast and here at
 # its recorded pace: all three summary lines are equal, and nothing is said
-# on stderr.
+# on stderr. Closing the game window during a replay ends it.
 # Usage: replay.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
@@ -87,3 +87,25 @@ echo "X, recorded pace:   $paced ($(( $(date +%s) - start )) s)"
 [ "$fast" = "$recorded" ] || fail "the fast replay ends otherwise than the run"
 [ "$paced" = "$recorded" ] || fail "the paced replay ends otherwise than the run"
 echo "all three lines equal"
+
+# Played back once more, the game window closed half way: the replay ends.
+(cd "$assets" && exec "$binary" --replay "$recording" >"$out/closed.txt" 2>"$out/closed.err") &
+game=$!
+for _ in $(seq 50); do
+  [ "$(visible_windows | wc -l)" -ge 1 ] && break
+  sleep 0.2
+done
+sleep 3
+for w in $(visible_windows); do wmctrl -i -c "$w"; done
+for _ in $(seq 25); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "the replay goes on after its game window was closed"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || fail "the closed replay ended with status $status"
+[ "$(wc -l <"$out/closed.txt")" -eq 1 ] || fail "the closed replay printed no summary line"
+[ "$(cat "$out/closed.txt")" != "$recorded" ] || fail "the replay was not cut by the close"
+echo "closed half way:    $(cat "$out/closed.txt")"
