@@ -16,11 +16,7 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-  runtime=$XDG_RUNTIME_DIR
-fi
+use_private_runtime_dir
 trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true; [ -n "${runtime:-}" ] && rm -rf "$runtime"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 recording=$out/run.rec
@@ -28,18 +24,11 @@ rm -f "$recording"
 
 (cd "$assets" && exec "$binary" --record "$recording" >"$out/recorded.txt" 2>"$out/recorded.err") &
 game=$!
-for _ in $(seq 50); do
-  [ "$(visible_windows | wc -l)" -eq 2 ] && break
-  sleep 0.2
-done
-[ "$(visible_windows | wc -l)" -eq 2 ] || fail "no game window with the title screen over it"
+wait_for_windows 2 || fail "no game window with the title screen over it"
 sleep 1
 title=$(xdotool getactivewindow)
 xdotool mousemove --window "$title" 40 440 click 1  # GAME
-for _ in $(seq 25); do
-  [ "$(visible_windows | wc -l)" -eq 1 ] && break
-  sleep 0.2
-done
+wait_for_windows 1 25 || true
 window=$(visible_windows)
 [ "$(echo "$window" | wc -l)" -eq 1 ] || fail "the title screen did not close on GAME"
 

@@ -14,12 +14,7 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
-# A desktop session has a private runtime folder; without one Qt says so on stderr.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-  runtime=$XDG_RUNTIME_DIR
-fi
+use_private_runtime_dir
 trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true; [ -n "${runtime:-}" ] && rm -rf "$runtime"' EXIT
 
 (cd "$assets" && exec "$binary" 2>"$out/stderr.txt") &
@@ -27,11 +22,7 @@ game=$!
 
 
 # The game window and the title screen over it, both captioned "Orvel ver1.1".
-for _ in $(seq 50); do
-  [ "$(visible_windows | wc -l)" -eq 2 ] && break
-  sleep 0.2
-done
-[ "$(visible_windows | wc -l)" -eq 2 ] || { echo "FAIL: no game window with the title screen over it" >&2; exit 1; }
+wait_for_windows 2 || { echo "FAIL: no game window with the title screen over it" >&2; exit 1; }
 sleep 1
 title=$(xdotool getactivewindow)
 geometry=$(xdotool getwindowgeometry "$title" | sed -n 's/.*Geometry: //p')
@@ -39,10 +30,7 @@ geometry=$(xdotool getwindowgeometry "$title" | sed -n 's/.*Geometry: //p')
 shot "$title" "$out/title.png"
 
 xdotool mousemove --window "$title" 40 440 click 1  # GAME
-for _ in $(seq 25); do
-  [ "$(visible_windows | wc -l)" -eq 1 ] && break
-  sleep 0.2
-done
+wait_for_windows 1 25 || true
 window=$(visible_windows)
 [ "$(echo "$window" | wc -l)" -eq 1 ] || { echo "FAIL: the title screen did not close on GAME" >&2; exit 1; }
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')

@@ -22,3 +22,23 @@ shot() {
 
 # The program's shown windows: the game window and the title screen.
 visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
+
+# A desktop session has a private runtime folder; without one Qt says so on
+# stderr. Sets runtime to the folder made, for the caller to remove.
+use_private_runtime_dir() {
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    runtime=$XDG_RUNTIME_DIR
+  fi
+}
+
+# Waits until the program shows $1 windows, looking $2 times (50 if not
+# given) 0.2 s apart; false if it never does.
+wait_for_windows() {
+  for _ in $(seq "${2:-50}"); do
+    [ "$(visible_windows | wc -l)" -eq "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}

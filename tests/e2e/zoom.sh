@@ -38,19 +38,12 @@ off_grid() {
   compare -metric AE "$out/crop.png" "$out/blocks.png" null: 2>&1 || true
 }
 
-for _ in $(seq 50); do
-  [ "$(visible_windows | wc -l)" -eq 2 ] && break
-  sleep 0.2
-done
-[ "$(visible_windows | wc -l)" -eq 2 ] || fail "no game window with the title screen over it"
+wait_for_windows 2 || fail "no game window with the title screen over it"
 sleep 1
 title=$(xdotool getactivewindow)
 wait_geometry "$title" 960x910 "title screen at zoom 2"
 xdotool mousemove --window "$title" 80 880 click 1  # GAME, at (40, 440) of the game's pixels
-for _ in $(seq 25); do
-  [ "$(visible_windows | wc -l)" -eq 1 ] && break
-  sleep 0.2
-done
+wait_for_windows 1 25 || true
 window=$(visible_windows | head -n 1)
 wait_geometry "$window" 960x910 "game window at zoom 2"
 
