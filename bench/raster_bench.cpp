@@ -30,8 +30,8 @@ void BM_CopyRectFrame(benchmark::State& state, Caches caches) {
 }
 BENCHMARK_WARM_AND_COLD(BM_CopyRectFrame);
 
-// A sprite of 12 x 12 transparent tiles, the mothership's size: for each
-// 16 x 16 tile, mask OR, then sheet AND.
+// A sprite of 12 x 12 transparent tiles, the mothership's size, drawn as
+// the game draws a tile: mask OR, then sheet AND, in one pass.
 void BM_TransparentSprite(benchmark::State& state) {
   TBitmap sheet, mask, dest;
   Filled(sheet, 256, 256, clWhite);
@@ -43,10 +43,8 @@ void BM_TransparentSprite(benchmark::State& state) {
       for (int col = 0; col < 12; ++col) {
         const TRect place = Rect(100 + 16 * col, 50 + 16 * row, 116 + 16 * col, 66 + 16 * row);
         const TRect tile = Rect(16 * col, 16 + 16 * row, 16 + 16 * col, 32 + 16 * row);
-        dest.Canvas.CopyMode = SRCPAINT;
-        dest.Canvas.CopyRect(place, mask.Canvas, tile);
         dest.Canvas.CopyMode = SRCAND;
-        dest.Canvas.CopyRect(place, sheet.Canvas, tile);
+        dest.Canvas.TransparentCopy(place, mask.Canvas, sheet.Canvas, tile);
       }
     }
   });
