@@ -41,6 +41,23 @@ void CombineRun(uint32_t* __restrict out, const uint32_t* __restrict in, int32_t
   }
 }
 
+// Four pixels in one vector register.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+// dest := (dest OR mask) AND source over a run of n pixels, four at a time.
+void MaskRun(uint32_t* out, const uint32_t* mask, const uint32_t* source, int32_t n) {
+  int32_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    Pixels4 o, m, s;
+    std::memcpy(&o, out + k, sizeof o);
+    std::memcpy(&m, mask + k, sizeof m);
+    std::memcpy(&s, source + k, sizeof s);
+    o = (o | m) & s;
+    std::memcpy(out + k, &o, sizeof o);
+  }
+  for (; k < n; ++k) out[k] = (out[k] | mask[k]) & source[k];
+}
+
 uint32_t ApplyPen(TPenMode mode, uint32_t dest, TColor color) {
   return mode == pmXor ? dest ^ (ToPixel(color) & ~kOpaque) : ToPixel(color);
 }
@@ -171,8 +188,9 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
   // The pixels the pen's square covers on its way, end point excluded.
   const int32_t width = std::max(Pen.Width, 1);
   const int64_t before = width / 2, after = width - 1 - before;
+  const line_raster::Line line(from, to);
   int64_t lastX, lastY;
-  line_raster::Line(from, to).LastPixel(lastX, lastY);
+  line.LastPixel(lastX, lastY);
   const bool axisAligned = from.X == to.X || from.Y == to.Y;
   const TRect swept = SurfaceBox(std::min<int64_t>(from.X, lastX) - before, std::min<int64_t>(from.Y, lastY) - before,
                                  std::max<int64_t>(from.X, lastX) + after + 1, std::max<int64_t>(from.Y, lastY) + after + 1);
@@ -181,12 +199,12 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
     for (int32_t row = swept.Top; row < swept.Bottom; ++row) FillRun(row, swept.Left, swept.Right, Pen.Color);
   } else if (width == 1) {
     // A one-pixel line visits each of its pixels once: no marks needed.
-    const TRect surface = Rect(0, 0, target_.width, target_.height);
     const uint32_t value = ToPixel(Pen.Color);
     if (Pen.Mode == pmXor) {
-      ForEachLinePixel(from, to, surface, Holes(), [&](int32_t px, int32_t py) { target_.Row(py)[px] ^= value & ~kOpaque; });
+      const uint32_t flip = value & ~kOpaque;
+      ForEachLinePixelIn(target_, line, from, to, Holes(), [flip](uint32_t& pixel) { pixel ^= flip; });
     } else {
-      ForEachLinePixel(from, to, surface, Holes(), [&](int32_t px, int32_t py) { target_.Row(py)[px] = value; });
+      ForEachLinePixelIn(target_, line, from, to, Holes(), [value](uint32_t& pixel) { pixel = value; });
     }
   } else {
     BeginStroke();
@@ -360,18 +378,29 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
 void TCanvas::TransparentCopy(const TRect& dest, const TCanvas& mask, const TCanvas& source, const TRect& src) {
   const PixelBuffer& m = mask.target_;
   const PixelBuffer& s = source.target_;
+  if (&m == &target_ || &s == &target_) {
+    // Drawing a picture onto itself: the two copies, which mind the overlap.
+    CopyPixels(dest, m, src, SourcePaint{});
+    CopyPixels(dest, s, src, SourceAnd{});
+    Changed(SurfaceBox(dest.Left, dest.Top, dest.Right, dest.Bottom));
+    return;
+  }
   // One to one: the destination pixels whose source lies inside both pictures.
   const int64_t shiftX = int64_t(src.Left) - dest.Left, shiftY = int64_t(src.Top) - dest.Top;
-  const int64_t x0 = std::max<int64_t>({dest.Left, 0, src.Left - shiftX, -shiftX});
+  const int64_t x0 = std::max<int64_t>({dest.Left, 0, -shiftX});
   const int64_t x1 = std::min<int64_t>({dest.Right, target_.width, src.Right - shiftX, std::min(m.width, s.width) - shiftX});
-  const int64_t y0 = std::max<int64_t>({dest.Top, 0, src.Top - shiftY, -shiftY});
+  const int64_t y0 = std::max<int64_t>({dest.Top, 0, -shiftY});
   const int64_t y1 = std::min<int64_t>({dest.Bottom, target_.height, src.Bottom - shiftY, std::min(m.height, s.height) - shiftY});
   for (int64_t y = y0; y < y1; ++y) {
     uint32_t* out = target_.Row(int32_t(y));
     const uint32_t* maskRow = m.Row(int32_t(y + shiftY)) + shiftX;
     const uint32_t* sourceRow = s.Row(int32_t(y + shiftY)) + shiftX;
+    if (holeCount_ == 0) {
+      if (x0 < x1) MaskRun(out + x0, maskRow + x0, sourceRow + x0, int32_t(x1 - x0));
+      continue;
+    }
     ForEachVisibleRun(int32_t(y), int32_t(x0), int32_t(x1), [&](int32_t a, int32_t b) {
-      for (int32_t x = a; x < b; ++x) out[x] = (out[x] | maskRow[x]) & sourceRow[x];
+      MaskRun(out + a, maskRow + a, sourceRow + a, b - a);
     });
   }
   Changed(SurfaceBox(dest.Left, dest.Top, dest.Right, dest.Bottom));

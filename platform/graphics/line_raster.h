@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/pixel_buffer.h"
 
 namespace line_raster {
 
@@ -48,7 +50,10 @@ struct Line {
   // offset(i), and the remainder of its division.
   void OffsetAt(int64_t i, int64_t& offset, int64_t& remainder) const {
     const int64_t denominator = 2 * steps;
-    if (Fits64(2 * i, adn)) {
+    if (i == 0) {
+      offset = 0;
+      remainder = steps;
+    } else if (Fits64(2 * i, adn)) {
       const int64_t start = 2 * i * adn + steps;
       offset = start / denominator;
       remainder = start % denominator;
@@ -58,10 +63,10 @@ struct Line {
       remainder = static_cast<int64_t>(start % denominator);
     }
   }
-  // The pixel of the last step.
+  // The pixel of the last step: its offset is adn + (steps - 2 adn) / (2 steps)
+  // rounded down, which is adn, or adn - 1 once 2 adn > steps.
   void LastPixel(int64_t& x, int64_t& y) const {
-    int64_t offset, remainder;
-    OffsetAt(steps - 1, offset, remainder);
+    const int64_t offset = adn - (2 * adn > steps ? 1 : 0);
     const int64_t m = m0 + sm * (steps - 1), n = n0 + sn * offset;
     x = xMajor ? m : n;
     y = xMajor ? n : m;
@@ -89,13 +94,24 @@ struct Line {
 
 }  // namespace line_raster
 
-// Calls fn(x, y) for every pixel of the line inside `bounds` and outside the holes.
-template <typename PixelFn>
-void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const TRect> holes, PixelFn fn) {
-  const line_raster::Line line(a, b);
+// Calls fn(line, first, last) for each visible span of steps [first, last]
+// of the line inside `bounds` and outside the holes, in order.
+template <typename SpanFn>
+void ForEachLineSpan(const line_raster::Line& line, TPoint a, TPoint b, const TRect& bounds,
+                     std::span<const TRect> holes, SpanFn fn) {
   if (line.steps == 0) return;
-  int64_t first, last;
-  line.StepsInside(bounds, first, last);
+  // Every pixel lies in the box of the two end points: a line inside the
+  // bounds needs no clipping, and only the holes across its box cut it.
+  const int64_t left = std::min(a.X, b.X), right = int64_t(std::max(a.X, b.X)) + 1;
+  const int64_t top = std::min(a.Y, b.Y), bottom = int64_t(std::max(a.Y, b.Y)) + 1;
+  auto crosses = [&](const TRect& r) { return left < r.Right && r.Left < right && top < r.Bottom && r.Top < bottom; };
+  int64_t first = 0, last = line.steps - 1;
+  const bool inside = left >= bounds.Left && right <= bounds.Right && top >= bounds.Top && bottom <= bounds.Bottom;
+  if (inside && std::none_of(holes.begin(), holes.end(), crosses)) {
+    fn(line, first, last);  // the common case: nothing to clip
+    return;
+  }
+  if (!inside) line.StepsInside(bounds, first, last);
   if (first > last) return;
 
   // The holes' step ranges, which cut the line into visible spans.
@@ -103,6 +119,7 @@ void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const T
   std::array<int64_t, kMaxHoles> holeFirst, holeLast;
   size_t holeCount = 0;
   for (const TRect& hole : holes.first(std::min(holes.size(), kMaxHoles))) {
+    if (!crosses(hole)) continue;
     int64_t f, l;
     line.StepsInside(hole, f, l);
     if (f <= l && l >= first && f <= last) {
@@ -111,7 +128,6 @@ void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const T
     }
   }
 
-  const int64_t denominator = 2 * line.steps;
   for (int64_t i = first; i <= last;) {
     // Past every hole that covers step i, then up to the next hole.
     for (bool skipped = true; skipped;) {
@@ -128,13 +144,23 @@ void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const T
     for (size_t h = 0; h < holeCount; ++h) {
       if (holeFirst[h] > i) spanLast = std::min(spanLast, holeFirst[h] - 1);
     }
-    // The span's pixels: its first offset from the formula, then the
-    // remainder carried from step to step.
+    fn(line, i, spanLast);
+    i = spanLast + 1;
+  }
+}
+
+// Calls fn(x, y) for every pixel of the line inside `bounds` and outside the holes.
+template <typename PixelFn>
+void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const TRect> holes, PixelFn fn) {
+  ForEachLineSpan(line_raster::Line(a, b), a, b, bounds, holes, [&](const line_raster::Line& line, int64_t i, int64_t last) {
+    // The span's first offset from the formula, then the remainder carried
+    // from step to step.
+    const int64_t denominator = 2 * line.steps;
     int64_t offset, remainder;
     line.OffsetAt(i, offset, remainder);
     int64_t m = line.m0 + line.sm * i;
     int64_t n = line.n0 + line.sn * offset;
-    for (; i <= spanLast; ++i) {
+    for (; i <= last; ++i) {
       if (line.xMajor) {
         fn(static_cast<int32_t>(m), static_cast<int32_t>(n));
       } else {
@@ -147,5 +173,51 @@ void ForEachLinePixel(TPoint a, TPoint b, const TRect& bounds, std::span<const T
         n += line.sn;
       }
     }
-  }
+  });
+}
+
+// Lines shorter than this many steps walk in fixed point.
+constexpr int64_t kShortLine = 1 << 14;
+
+// Applies op to every pixel of the line from a to b in the buffer outside the
+// holes, walking a pointer along it.
+template <typename PixelOp>
+void ForEachLinePixelIn(PixelBuffer& buffer, const line_raster::Line& line, TPoint a, TPoint b,
+                        std::span<const TRect> holes, PixelOp op) {
+  const TRect bounds = Rect(0, 0, buffer.width, buffer.height);
+  ForEachLineSpan(line, a, b, bounds, holes, [&](const line_raster::Line& line, int64_t i, int64_t last) {
+    const int64_t denominator = 2 * line.steps;
+    int64_t offset, remainder;
+    line.OffsetAt(i, offset, remainder);
+    const int64_t m = line.m0 + line.sm * i, n = line.n0 + line.sn * offset;
+    const int64_t stride = buffer.width;
+    uint32_t* pixel = buffer.pixels.data() + (line.xMajor ? n * stride + m : m * stride + n);
+    const ptrdiff_t majorStep = line.xMajor ? line.sm : line.sm * stride;
+    const ptrdiff_t minorStep = line.xMajor ? line.sn * stride : line.sn;
+    const int64_t count = last - i + 1;
+    if (line.steps < kShortLine) {
+      // The offset of step i + j is offset(i) + (remainder + 2 j adn) /
+      // (2 steps) rounded down, kept in 32.32 fixed point with the start and
+      // the slope rounded up: for a line this short the excess stays below
+      // the gap 1 / (2 steps) to the next whole offset, so it is exact; and no
+      // step waits on the one before.
+      const uint64_t slope = ((uint64_t(line.adn) << 32) + uint64_t(line.steps) - 1) / uint64_t(line.steps);
+      const uint64_t start = i == 0 ? uint64_t(1) << 31  // remainder steps of 2 steps: a half
+                                    : ((uint64_t(remainder) << 32) + uint64_t(denominator) - 1) / uint64_t(denominator);
+      for (int64_t j = 0; j < count; ++j) {
+        const int64_t rise = int64_t((start + uint64_t(j) * slope) >> 32);
+        op(pixel[j * majorStep + rise * minorStep]);
+      }
+      return;
+    }
+    const int64_t rise = 2 * line.adn;
+    for (int64_t j = 0; j < count; ++j) {
+      op(*pixel);
+      // The minor step without a branch: slopes come in every size.
+      remainder += rise;
+      const int64_t carry = -int64_t(remainder >= denominator);  // all ones or zero
+      remainder -= denominator & carry;
+      pixel += majorStep + (minorStep & carry);
+    }
+  });
 }

@@ -92,6 +92,7 @@ TEST(LineRule, EveryLineChangesExactlyThePixelsItsPenCoversOnce) {
     // Mostly near the surface, some from far out, a share along a row or column.
     TPoint a = Point(near(), near()), b = Point(near(), near());
     if (n % 10 == 0) a = Point(far(), far());
+    if (n % 10 == 5) a = Point(near() - 9000, near() - 4000);  // long, still walked in fixed point
     if (n % 20 == 0) b = Point(near(), far());
     if (n % 4 == 1) b.Y = a.Y;
     if (n % 4 == 2) b.X = a.X;
