@@ -4,6 +4,7 @@
 # Starts openbox and waits until it manages the screen: the windows must be
 # mapped under the window manager, not before it runs. Sets wm to its pid.
 start_window_manager() {
+  [ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
   openbox >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 50); do

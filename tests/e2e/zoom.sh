@@ -10,7 +10,6 @@ binary=$1
 assets=$2
 out=$3
 mkdir -p "$out"
-[ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
 
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
