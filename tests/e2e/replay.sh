@@ -16,7 +16,6 @@ mkdir -p "$out"
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
 use_private_runtime_dir
-trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true; [ -n "${runtime:-}" ] && rm -rf "$runtime"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 recording=$out/run.rec
 rm -f "$recording"

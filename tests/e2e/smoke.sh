@@ -14,7 +14,6 @@ mkdir -p "$out"
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
 use_private_runtime_dir
-trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true; [ -n "${runtime:-}" ] && rm -rf "$runtime"' EXIT
 
 (cd "$assets" && exec "$binary" 2>"$out/stderr.txt") &
 game=$!

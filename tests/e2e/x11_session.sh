@@ -1,12 +1,23 @@
 # What the end-to-end tests under X share (sourced): a window manager, the
 # program's windows and screenshots of them.
 
+# Ends what the session started: the window manager, the program ($game)
+# and the private runtime folder, those of them that exist.
+end_session() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  [ -n "${runtime:-}" ] && rm -rf "$runtime"
+  return 0
+}
+
 # Starts openbox and waits until it manages the screen: the windows must be
-# mapped under the window manager, not before it runs. Sets wm to its pid.
+# mapped under the window manager, not before it runs. Sets wm to its pid;
+# everything the session started ends with the script.
 start_window_manager() {
   [ -n "${DISPLAY:-}" ] || { echo "no X display; run under xvfb-run" >&2; exit 1; }
   openbox >/dev/null 2>&1 &
   wm=$!
+  trap end_session EXIT
   for _ in $(seq 50); do
     wmctrl -m >/dev/null 2>&1 && break
     sleep 0.1

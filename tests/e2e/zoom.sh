@@ -13,7 +13,6 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/x11_session.sh"
 start_window_manager
-trap 'kill $wm 2>/dev/null || true; [ -n "${game:-}" ] && kill $game 2>/dev/null || true' EXIT
 
 (cd "$assets" && exec "$binary" --zoom 2) &
 game=$!

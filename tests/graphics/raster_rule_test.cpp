@@ -185,6 +185,20 @@ TEST(TransparentCopy, IsTheMaskPaintedThenTheSourceAndedInOnePass) {
   }
 }
 
+TEST(TransparentCopy, WithinOneBitmapIsStillTheTwoCopies) {
+  // The mask and the picture in the bitmap drawn on, overlapping the place.
+  TBitmap twoPass, onePass;
+  Pattern(twoPass, 40, 40, 0x123456);
+  Pattern(onePass, 40, 40, 0x123456);
+  const TRect dest = Rect(6, 4, 22, 20), src = Rect(0, 0, 16, 16);
+  twoPass.Canvas.CopyMode = SRCPAINT;
+  twoPass.Canvas.CopyRect(dest, twoPass.Canvas, src);
+  twoPass.Canvas.CopyMode = SRCAND;
+  twoPass.Canvas.CopyRect(dest, twoPass.Canvas, src);
+  onePass.Canvas.TransparentCopy(dest, onePass.Canvas, onePass.Canvas, src);
+  EXPECT_EQ(onePass.Pixels().pixels, twoPass.Pixels().pixels);
+}
+
 TEST(Damage, IsTheBoxOfWhatEachOperationTouchedWithinTheSurface) {
   struct Case {
     const char* what;
