@@ -1,15 +1,16 @@
 // The present path on a shown game window in a real X server: a tick or the
-// mothership's destruction, then its pixels to the X server (the paint, the
-// backing store's flush, and a round trip so that the server has taken
-// them), against the floor of the bytes that must move, at the desktop scale
+// mothership's destruction, then its pixels to the X server (written into
+// the backing store and flushed, or by a paint where that cannot be, and a
+// round trip so that the server has taken them), against the floor of the bytes that must move, at the desktop scale
 // the process runs with (QT_SCALE_FACTOR). bench/present runs it in a private
 // X server at scales 1, 2 and 3.
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -27,23 +28,9 @@ using namespace Rei_10;
 
 namespace {
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-  int64_t paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // A game window shown on the screen, the title screen left out.
 struct ShownWindow {
   std::unique_ptr<TRei50_10> window = MakeGameWindow();
-  PaintCounter counter{*window->Widget()};
 
   ShownWindow() {
     window->OnActivate = nullptr;
@@ -57,8 +44,8 @@ struct ShownWindow {
 
   Event Tick() const { return Event{EventKind::Timer, window->Timer1.get()}; }
 
-  // Runs `handler` for `event` as the layer runs an event handler, then the
-  // paint and flush the window has pending, then a round trip on Qt's own
+  // Runs `handler` for `event` as the layer runs an event handler, which
+  // presents what it drew, then any paint the window has pending, then a round trip on Qt's own
   // connection: the server answers once it has handled every request before
   // it.
   template <typename Handler>
@@ -73,20 +60,41 @@ struct ShownWindow {
 
 int Scale() { return int(std::lround(qGuiApp->devicePixelRatio())); }
 
-// Reports the paints per round; a case that paints nothing measures nothing.
-void CheckPainted(benchmark::State& state, int64_t paints) {
-  state.counters["paints"] = double(paints) / double(state.iterations());
-  if (paints < state.iterations()) state.SkipWithError("the window was not painted every round");
+// Whether a panel the game window shows (the bottom bar, the game-over
+// panel) covers its pixel (x, y).
+bool UnderControl(const TRei50_10& window, int x, int y) {
+  for (const TControl* control : {window.Panel1, window.Panel6}) {
+    const TRect r = control->BoundsRect();
+    if (control->Visible() && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
+  }
+  return false;
+}
+
+// A case whose pixels did not reach the screen measures nothing: the
+// server must show the playfield as the window's canvas holds it, where no
+// control covers it.
+void CheckShown(benchmark::State& state, TRei50_10& window) {
+  QWidget* widget = window.Widget();
+  const QImage screen = widget->screen()->grabWindow(widget->winId()).toImage();
+  const int scale = Scale();
+  for (int y = 0; y < 425 * scale; ++y) {
+    for (int x = 0; x < 480 * scale; ++x) {
+      if (UnderControl(window, x / scale, y / scale)) continue;
+      if ((screen.pixel(x, y) & 0xFFFFFFu) != (ToPixel(window.Canvas.Pixel(x / scale, y / scale)) & 0xFFFFFFu)) {
+        state.SkipWithError("the screen does not show the window's pixels");
+        return;
+      }
+    }
+  }
 }
 
 void BM_PresentDemonstration(benchmark::State& state, Caches caches) {
   ShownWindow shown;
   shown.Run(shown.Tick(), [&] { EnterDemonstration(*shown.window); });
   Floor floor = TickFloor(Scale());
-  const int64_t before = shown.counter.paints;
   RunAgainstFloor(state, floor, caches,
                   [&] { shown.Run(shown.Tick(), [&] { shown.window->Timer1Timer(nullptr); }); });
-  CheckPainted(state, shown.counter.paints - before);
+  CheckShown(state, *shown.window);
 }
 
 void BM_PresentDestruction(benchmark::State& state, Caches caches) {
@@ -94,11 +102,10 @@ void BM_PresentDestruction(benchmark::State& state, Caches caches) {
   shown.Run(Event{EventKind::Click, shown.window->Label2}, [&] { EnterPlay(*shown.window); });
   const size_t scale = size_t(Scale());
   Floor floor{kDestructionLineBytes, kDestructionAreaBytes * scale * scale};
-  const int64_t before = shown.counter.paints;
   const Event press{EventKind::MouseDown, shown.window.get(), mbRight};
   RunAgainstFloor(state, floor, caches, ArmDestruction,
                   [&] { shown.Run(press, [&] { DestroyMothership(*shown.window); }); });
-  CheckPainted(state, shown.counter.paints - before);
+  CheckShown(state, *shown.window);
 }
 
 void Register(const std::string& name, void (*function)(benchmark::State&, Caches)) {

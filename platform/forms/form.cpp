@@ -55,7 +55,7 @@ void TForm::ShowCanvasChanges() {
   for (const TControl* control : Controls()) {
     if (control->Visible()) region -= inWindow(control->BoundsRect());
   }
-  window_->update(region);
+  window_->ShowChanges(region);
 }
 
 void ShowAllCanvasChanges() {

@@ -37,6 +37,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   const QRegion margin = event->region() - QRect(client.Left, client.Top, client.Width(), client.Height());
   for (const QRect& r : margin) painter.fillRect(r, Qt::black);
   PresentSurface(painter, form_.surface_, event->region(), Scale());
+  direct_.Painted(event->region());
+}
+
+void FormWindow::ShowChanges(const QRegion& region) {
+  if (!direct_.Present(form_.surface_, region, Scale())) update(region);
 }
 
 // The full-screen margin lies outside the form's window: what happens there

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "platform/forms/direct_present.h"
 #include "platform/forms/mouse_dispatch.h"
 
 class TForm;
@@ -18,6 +19,10 @@ class FormWindow final : public QWidget {
   // Gives the keyboard focus to the first control, in creation order, that
   // takes it from the keyboard.
   void FocusFirstControl();
+
+  // Puts the surface under `region` (in the window's pixels) on the screen:
+  // straight where it can, otherwise by a repaint.
+  void ShowChanges(const QRegion& region);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +42,7 @@ class FormWindow final : public QWidget {
   bool ViewKey(const QKeyEvent& event);
 
   TForm& form_;
+  DirectPresent direct_{*this};
   bool leftPressed_ = false;
   bool pressedOnClient_ = false;  // a button went down on the client and is held
 };

@@ -18,12 +18,7 @@ QImage* TargetImage(QPainter& painter) {
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return nullptr;
   auto* image = static_cast<QImage*>(device);
-  switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: return image;
-    default: return nullptr;
-  }
+  return HoldsSurfacePixels(*image) ? image : nullptr;
 }
 
 // The painter's map to device pixels as a whole scale and a whole offset.
@@ -57,10 +52,8 @@ void Replicate(const PixelBuffer& surface, const QRect& r, int scale, QPoint off
   }
 }
 
-}  // namespace
-
-void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region, const PixelScale& place) {
-  // The surface pixels under the region.
+// The surface pixels under a region of the widget.
+QRegion SurfaceUnder(const QRegion& region, const PixelBuffer& surface, const PixelScale& place) {
   const int zoom = place.zoom;
   QRegion shown;
   for (const QRect& r : region) {
@@ -68,22 +61,42 @@ void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion
     const QPoint to = ToControlPixel(r.bottomRight() + QPoint(zoom, zoom), place);
     shown += QRect(from, to - QPoint(1, 1));
   }
-  shown &= QRect(0, 0, surface.width, surface.height);
+  return shown & QRect(0, 0, surface.width, surface.height);
+}
 
+}  // namespace
+
+bool HoldsSurfacePixels(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return true;
+    default: return false;
+  }
+}
+
+bool ReplicateSurface(QImage& image, int deviceScale, QPoint deviceOffset, const PixelBuffer& surface,
+                      const QRegion& region, const PixelScale& place) {
+  if (place.origin.x() < 0 || place.origin.y() < 0) return false;
+  const QPoint offset = deviceOffset + place.origin * deviceScale;
+  const int scale = deviceScale * place.zoom;
+  // Only what lies inside the image; the rest of the window is not ours.
+  const QRect inside(0, 0, (image.width() - offset.x()) / scale, (image.height() - offset.y()) / scale);
+  for (const QRect& r : SurfaceUnder(region, surface, place) & inside) Replicate(surface, r, scale, offset, image);
+  return true;
+}
+
+void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion& region, const PixelScale& place) {
   int deviceScale = 0;
   QPoint offset;
   QImage* image = TargetImage(painter);
-  if (image && WholeScale(painter, deviceScale, offset) && place.origin.x() >= 0 && place.origin.y() >= 0) {
-    offset += place.origin * deviceScale;
-    const int scale = deviceScale * zoom;
-    // Only what lies inside the image; the rest of the window is not ours.
-    const QRect inside(0, 0, (image->width() - offset.x()) / scale, (image->height() - offset.y()) / scale);
-    for (const QRect& r : shown & inside) Replicate(surface, r, scale, offset, *image);
+  if (image && WholeScale(painter, deviceScale, offset) &&
+      ReplicateSurface(*image, deviceScale, offset, surface, region, place)) {
     return;
   }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage picture = WrapPixels(surface);
-  for (const QRect& r : shown) {
-    painter.drawImage(QRect(place.origin + r.topLeft() * zoom, r.size() * zoom), picture, r);
+  for (const QRect& r : SurfaceUnder(region, surface, place)) {
+    painter.drawImage(QRect(place.origin + r.topLeft() * place.zoom, r.size() * place.zoom), picture, r);
   }
 }
