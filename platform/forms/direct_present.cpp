@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <cinttypes>
@@ -90,7 +91,7 @@ bool DirectPresent::Present(const PixelBuffer& surface, const QRegion& region, c
   }
 
   AwaitFence();
-  if (unfenced_.intersects(region)) {
+  if (qtFlushed_) {
     SendFence();
     AwaitFence();
   }
@@ -139,5 +140,5 @@ void DirectPresent::SendFence() {
   if (fence_) xcb_discard_reply(connection_, *fence_);
   fence_ = xcb_get_input_focus(connection_).sequence;
   xcb_flush(connection_);
-  unfenced_ = QRegion();
+  qtFlushed_ = false;
 }

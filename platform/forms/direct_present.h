@@ -8,7 +8,6 @@
 // tick.
 #pragma once
 
-#include <QRegion>
 #include <cstdint>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "platform/graphics/pixel_buffer.h"
 
 class QImage;
+class QRegion;
 class QWidget;
 struct xcb_connection_t;
 
@@ -36,9 +36,9 @@ class DirectPresent {
   // then repaint the region.
   bool Present(const PixelBuffer& surface, const QRegion& region, const PixelScale& scale);
 
-  // Qt painted `region` of the window itself; the server may still be
-  // reading it.
-  void Painted(const QRegion& region) { unfenced_ += region; }
+  // Qt flushed the backing store itself (a repaint, an expose); the server
+  // may still be reading any part of it.
+  void QtFlushed() { qtFlushed_ = true; }
 
  private:
   // Whether the window's pixels are 32-bit 0xRRGGBB on the server too.
@@ -52,7 +52,7 @@ class DirectPresent {
   QWidget& window_;
   xcb_connection_t* connection_ = nullptr;
   std::optional<unsigned> fence_;  // the sequence number of the fence awaited
-  QRegion unfenced_;               // painted by Qt since the last fence was sent
+  bool qtFlushed_ = false;         // since the last fence was sent
   uintptr_t checkedWindow_ = 0;    // the native window whose visual was checked
   bool plainVisual_ = false;
   const void* checkedBits_ = nullptr;  // the image whose memory was checked

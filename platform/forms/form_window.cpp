@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/forms/application.h"
 #include "platform/forms/deliver.h"
@@ -37,11 +38,25 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   const QRegion margin = event->region() - QRect(client.Left, client.Top, client.Width(), client.Height());
   for (const QRect& r : margin) painter.fillRect(r, Qt::black);
   PresentSurface(painter, form_.surface_, event->region(), Scale());
-  direct_.Painted(event->region());
 }
 
 void FormWindow::ShowChanges(const QRegion& region) {
+  // Exposes reach the window handle, not the widget.
+  if (windowHandle() != watchedHandle_ && windowHandle()) {
+    watchedHandle_ = windowHandle();
+    watchedHandle_->installEventFilter(this);
+  }
   if (!direct_.Present(form_.surface_, region, Scale())) update(region);
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) direct_.QtFlushed();
+  return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedHandle_ && event->type() == QEvent::Expose) direct_.QtFlushed();
+  return false;
 }
 
 // The full-screen margin lies outside the form's window: what happens there

@@ -32,6 +32,10 @@ class FormWindow final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Every repaint Qt makes of the window and its controls, and every expose,
+  // ends in a flush of the backing store.
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Where the form's pixels lie in the window.
@@ -43,6 +47,7 @@ class FormWindow final : public QWidget {
 
   TForm& form_;
   DirectPresent direct_{*this};
+  QObject* watchedHandle_ = nullptr;  // the window handle whose exposes are watched
   bool leftPressed_ = false;
   bool pressedOnClient_ = false;  // a button went down on the client and is held
 };
