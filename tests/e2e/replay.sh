@@ -24,7 +24,7 @@ rm -f "$recording"
 game=$!
 wait_for_windows 2 || fail "no game window with the title screen over it"
 sleep 1
-title=$(xdotool getactivewindow)
+title=$(active_window)
 xdotool mousemove --window "$title" 40 440 click 1  # GAME
 wait_for_windows 1 25 || true
 window=$(visible_windows)
@@ -43,7 +43,7 @@ for _ in $(seq 25); do
   [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "Orvel Help" ] && break
   sleep 0.2
 done
-help=$(xdotool getactivewindow)
+help=$(active_window)
 [ "$(xdotool getwindowname "$help")" = "Orvel Help" ] || fail "no help dialog on \"?\""
 sleep 0.5
 xdotool mousemove --window "$help" 380 254 click 1  # OK

@@ -22,7 +22,7 @@ game=$!
 # The game window and the title screen over it, both captioned "Orvel ver1.1".
 wait_for_windows 2 || { echo "FAIL: no game window with the title screen over it" >&2; exit 1; }
 sleep 1
-title=$(xdotool getactivewindow)
+title=$(active_window)
 geometry=$(xdotool getwindowgeometry "$title" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "480x455" ] || { echo "FAIL: title screen client area $geometry, want 480x455" >&2; exit 1; }
 shot "$title" "$out/title.png"

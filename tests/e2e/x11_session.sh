@@ -32,6 +32,17 @@ shot() {
   return 1
 }
 
+# The window that has the focus; a window manager that is still starting
+# may not name one at once.
+active_window() {
+  for _ in $(seq 25); do
+    xdotool getactivewindow 2>/dev/null && return 0
+    sleep 0.2
+  done
+  echo "FAIL: no window has the focus" >&2
+  return 1
+}
+
 # The program's shown windows: the game window and the title screen.
 visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
 

@@ -38,7 +38,7 @@ off_grid() {
 
 wait_for_windows 2 || fail "no game window with the title screen over it"
 sleep 1
-title=$(xdotool getactivewindow)
+title=$(active_window)
 wait_geometry "$title" 960x910 "title screen at zoom 2"
 xdotool mousemove --window "$title" 80 880 click 1  # GAME, at (40, 440) of the game's pixels
 wait_for_windows 1 25 || true
