@@ -1,11 +1,9 @@
 // Writes the BMP fuzz target's seed corpus into the folder it is given: a
 // small picture of every depth, header and compression the decoder reads,
 // and a broken one of each kind it refuses.
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
+#include "fuzz/seed_folder.h"
 #include "tests/graphics/bmp_builder.h"
 
 using namespace bmp_builder;
@@ -40,16 +38,9 @@ const Bytes kRle4Data = {5, 0x12, 0, 0, 0, 5, 0x30, 0x21, 0x30, 0, 1, 0xEF, 0, 0
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  auto write = [&](const char* name, const Bytes& bytes) {
-    std::ofstream(folder / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  };
+  const std::filesystem::path folder = SeedFolder(argc, argv);
+  if (folder.empty()) return 2;
+  auto write = [&](const char* name, const Bytes& bytes) { WriteSeed(folder, name, bytes); };
   auto cut = [](Bytes bytes, size_t drop) {
     bytes.resize(bytes.size() - drop);
     return bytes;

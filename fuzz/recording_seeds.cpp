@@ -1,35 +1,17 @@
 // Writes the recording fuzz target's seed corpus into the folder it is
 // given: a short run with a record of every kind, the same run cut short,
 // a run with a wide key text, and a file of another version.
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz/seed_folder.h"
 #include "platform/replay/recording.h"
-
-namespace {
-
-Record EventRecord(EventKind kind, uint32_t delay, uint32_t object) {
-  Record r;
-  r.kind = kind;
-  r.delay = delay;
-  r.object = object;
-  return r;
-}
-
-}  // namespace
+#include "tests/replay/record_builder.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  auto write = [&](const char* name, const std::string& bytes) {
-    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-  };
+  const std::filesystem::path folder = SeedFolder(argc, argv);
+  if (folder.empty()) return 2;
+  auto write = [&](const char* name, const std::string& bytes) { WriteSeed(folder, name, bytes); };
 
   std::string run;
   AppendHeader(run, "1.1");

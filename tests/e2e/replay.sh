@@ -8,14 +8,8 @@
 # Usage: replay.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
-binary=$1
-assets=$2
-out=$3
-mkdir -p "$out"
-
 source "$(dirname "$0")/x11_session.sh"
-start_window_manager
-use_private_runtime_dir
+begin_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 recording=$out/run.rec
 rm -f "$recording"

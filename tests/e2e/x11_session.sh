@@ -24,6 +24,19 @@ start_window_manager() {
   done
 }
 
+# Starts a test's session from its arguments, <orvel binary> <folder with
+# the tile sheet> <output folder>: sets binary, assets and out (made if
+# missing), starts the window manager and gives the session a private
+# runtime folder.
+begin_session() {
+  binary=$1
+  assets=$2
+  out=$3
+  mkdir -p "$out"
+  start_window_manager
+  use_private_runtime_dir
+}
+
 # A screenshot of window $1 into $2...; the X server may not serve a window
 # that is being mapped.
 shot() {

@@ -6,13 +6,8 @@
 # Usage: zoom.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
-binary=$1
-assets=$2
-out=$3
-mkdir -p "$out"
-
 source "$(dirname "$0")/x11_session.sh"
-start_window_manager
+begin_session "$@"
 
 (cd "$assets" && exec "$binary" --zoom 2) &
 game=$!

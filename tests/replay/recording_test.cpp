@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/record_builder.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -24,14 +26,6 @@ Bytes File(std::initializer_list<Bytes> parts) {
   Bytes b = Header();
   for (const Bytes& p : parts) b.insert(b.end(), p.begin(), p.end());
   return b;
-}
-
-Record EventRecord(EventKind kind, uint32_t delay, uint32_t object) {
-  Record r;
-  r.kind = kind;
-  r.delay = delay;
-  r.object = object;
-  return r;
 }
 
 bool Read(const Bytes& bytes, Recording& recording, std::string& error) {
