@@ -33,7 +33,7 @@ bool EventsDelivered(const Event& event);
 // Tells the tap that a modal showing begins or ends.
 void MarkEvent(const Event& event, const std::function<void()>& close = {});
 
-// After each event: the windows show what their handlers drew, in one repaint.
+// After each event: the windows show what their handlers drew, all at once.
 void EventHandled();
 
 // Calls handler() for event; returns whether it ran to its end.

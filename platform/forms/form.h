@@ -146,7 +146,7 @@ class TForm : public TObject, public TWinControl {
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool fullScreen);
 
-  // Has the window repaint what the canvas changed since the last call, and
+  // Puts on the screen what the canvas changed since the last call, and
   // nothing else: the controls stay as they are. Every event calls it once
   // its handler has run.
   void ShowCanvasChanges();
