@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
   write("24bit_v5_header.bmp", MakeBmp(3, 2, 24, {}, k24Rows, kRgb, 124));
   write("32bit.bmp", MakeBmp(3, 2, 32, {}, k32Rows));
   write("32bit_masks.bmp", MakeBmp(3, 2, 32, Masks(0xFF0000, 0xFF00, 0xFF), k32Rows, kBitFields));
+  write("1bit_one_colour.bmp", MakeBmp(9, 2, 1, Bytes(kTwo.begin(), kTwo.begin() + 4), {0xA5, 0x80, 0, 0, 0x5A, 0x00, 0, 0}));
+  write("1bit_core_header.bmp", MakeBmp(9, 2, 1, {0, 0, 0, 255, 255, 255}, {0xA5, 0x80, 0, 0, 0x5A, 0x00, 0, 0}, kRgb, 12));
+  write("16bit_mask_with_a_hole.bmp", MakeBmp(2, 2, 16, Masks(0x0005, 0x0F00, 0x00F0), {0x15, 0x0F, 0xE4, 0x03, 0x00, 0x7C, 0xFF, 0x7F}, kBitFields));
+  write("24bit_os2_header.bmp", MakeBmp(3, 2, 24, {}, k24Rows, kRgb, 64));
   write("rle8.bmp", MakeBmp(6, 4, 8, kFour, kRle8Data, kRle8));
   write("rle4.bmp", MakeBmp(6, 4, 4, Sixteen(), kRle4Data, kRle4));
 

@@ -1,13 +1,11 @@
 #include "platform/graphics/bmp_file.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/graphics/bmp_rle.h"
+#include "platform/graphics/bmp_rows.h"
 
 namespace {
 
@@ -26,56 +24,60 @@ void PutU16(std::vector<uint8_t>& b, uint16_t v) {
   b.push_back(uint8_t(v >> 8));
 }
 
-// BMP compression methods: run-length data we decode ourselves; the
-// uncompressed ones (plain rows, or rows with bit masks) go to Qt.
+// BMP compression methods: run lengths, or plain rows (with bit masks for
+// 16 and 32 bits).
+constexpr uint32_t kRgb = 0;
 constexpr uint32_t kRle8 = 1;
 constexpr uint32_t kRle4 = 2;
-bool IsUncompressed(uint32_t compression) { return compression == 0 || compression == 3 || compression == 6; }
+constexpr uint32_t kBitFields = 3;
 
 struct Header {
+  uint32_t infoSize = 0;
   int64_t width = 0;
   int64_t height = 0;  // rows, whichever way they are stored
   bool topDown = false;
+  int64_t planes = 0;
   int64_t bitCount = 0;
-  uint32_t compression = 0;
+  uint32_t compression = kRgb;
   uint32_t colorsUsed = 0;    // 0: all that the bit count allows
-  uint64_t tableOffset = 0;   // the colour table, right after the info header
+  std::array<uint32_t, 4> masks{};  // red, green, blue, alpha: in the headers of 108 bytes and more
+  uint64_t tableOffset = 0;   // the colour table or the masks, right after the info header
   uint64_t pixelOffset = 0;
 };
 
 // The headers, when they lie in the file and describe a picture of a sensible
-// size. The decoder would accept a file whose pixel data is cut short and
-// make up the missing rows, so uncompressed data must fit the file too.
+// size.
 std::optional<Header> ReadHeader(std::span<const uint8_t> file) {
   if (file.size() < kFileHeaderSize + 12 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
   Header h;
   h.pixelOffset = ReadU32(file, 10);
-  const uint32_t infoSize = ReadU32(file, 14);
-  if (infoSize == 12) {  // the old core header: 16-bit sizes
+  h.infoSize = ReadU32(file, 14);
+  if (h.infoSize == 12) {  // the old core header: 16-bit sizes
     h.width = ReadU16(file, 18);
     h.height = ReadU16(file, 20);
+    h.planes = ReadU16(file, 22);
     h.bitCount = ReadU16(file, 24);
-  } else if (infoSize >= 40 && kFileHeaderSize + infoSize <= file.size()) {
+  } else if (h.infoSize >= 40 && kFileHeaderSize + h.infoSize <= file.size()) {
     h.width = int32_t(ReadU32(file, 18));
     h.height = int32_t(ReadU32(file, 22));
+    h.planes = ReadU16(file, 26);
     h.bitCount = ReadU16(file, 28);
     h.compression = ReadU32(file, 30);
     h.colorsUsed = ReadU32(file, 46);
+    if (h.infoSize >= 108) {
+      for (size_t i = 0; i < h.masks.size(); ++i) h.masks[i] = ReadU32(file, 54 + 4 * i);
+    }
   } else {
     return std::nullopt;
   }
   h.topDown = h.height < 0;
   if (h.topDown) h.height = -h.height;
-  h.tableOffset = kFileHeaderSize + infoSize;
+  h.tableOffset = kFileHeaderSize + h.infoSize;
   if (h.width <= 0 || h.height <= 0) return std::nullopt;
   // No picture may take more memory than the largest file we read: a few
   // bytes of run-length data could otherwise ask for gigabytes.
   if (h.width * h.height > int64_t(kMaxBmpBytes / sizeof(uint32_t))) return std::nullopt;
   if (h.pixelOffset < h.tableOffset || h.pixelOffset >= file.size()) return std::nullopt;
-  if (IsUncompressed(h.compression)) {
-    const int64_t rowBytes = (h.width * h.bitCount + 31) / 32 * 4;
-    if (h.pixelOffset + uint64_t(rowBytes * h.height) > file.size()) return std::nullopt;
-  }
   return h;
 }
 
@@ -99,20 +101,66 @@ bool DecodeRunLengths(std::span<const uint8_t> file, const Header& h, PixelBuffe
   return DecodeBmpRle(data, bits, palette, width, height, &out);
 }
 
-// Uncompressed pixels, through Qt's decoder.
-bool DecodeRows(std::span<const uint8_t> file, PixelBuffer& out) {
-  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
-  QBuffer device(&bytes);
-  device.open(QIODevice::ReadOnly);
-  QImageReader reader(&device, "bmp");
-  QImage image;
-  if (!reader.read(&image) || image.isNull()) return false;
-  image = image.convertToFormat(QImage::Format_RGB32);
-  out.Resize(image.width(), image.height());
-  for (int32_t y = 0; y < out.height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    for (int32_t x = 0; x < out.width; ++x) out.Row(y)[x] = row[x] | 0xFF000000u;
+// The kinds of plain rows we read: the info headers of 12, 40, 64, 108 and
+// 124 bytes, one plane, and bit masks only for 16 and 32 bits.
+bool IsReadableRows(const Header& h) {
+  const bool knownInfo = h.infoSize == 12 || h.infoSize == 40 || h.infoSize == 64 || h.infoSize == 108 ||
+                         h.infoSize == 124;
+  const bool knownBits = h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 16 ||
+                         h.bitCount == 24 || h.bitCount == 32;
+  const bool knownCompression =
+      h.compression == kRgb || (h.compression == kBitFields && (h.bitCount == 16 || h.bitCount == 32));
+  return knownInfo && h.planes == 1 && knownBits && knownCompression;
+}
+
+// Plain rows. The colour table (three bytes a colour after the core
+// header, four after the others) or a 40- or 64-byte header's three masks
+// come first; the rows begin after them, or further on where the file
+// header points, and must all lie in the file.
+bool DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& out) {
+  if (!IsReadableRows(h)) return false;
+  BmpRowFormat format;
+  format.width = int32_t(h.width);
+  format.height = int32_t(h.height);
+  format.topDown = h.topDown;
+  format.bits = int(h.bitCount);
+  uint64_t tableEnd = h.tableOffset;
+  uint64_t colors = 0;
+  const uint64_t entryBytes = h.infoSize == 12 ? 3 : 4;
+  if (format.bits <= 8) {
+    colors = h.colorsUsed != 0 ? h.colorsUsed : 1u << format.bits;
+    if (colors > 256) return false;
+    tableEnd += colors * entryBytes;
+  } else if (h.compression == kBitFields && h.infoSize >= 108) {
+    if (h.masks[3] == 0xFFFFFFFFu) return false;  // an alpha mask that cannot be read
+    std::copy_n(h.masks.begin(), 3, format.masks.begin());
+  } else if (h.compression == kBitFields) {
+    tableEnd += 12;
+  } else {
+    format.masks = format.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
+                                     : std::array<uint32_t, 3>{0xFF0000, 0x00FF00, 0x0000FF};
   }
+  const uint64_t start = std::max(h.pixelOffset, tableEnd);
+  if (start + BmpRowBytes(format.width, format.bits) * uint64_t(format.height) > file.size()) return false;
+
+  // Every index has a colour: those past the table are black, but for one
+  // bit, whose second colour is white.
+  std::vector<uint32_t> palette;
+  if (format.bits <= 8) {
+    palette.assign(size_t(1) << format.bits, format.bits == 1 ? 0xFFFFFFFFu : 0xFF000000u);
+    for (size_t i = 0; i < std::min<size_t>(colors, palette.size()); ++i) {  // blue, green, red
+      const size_t at = h.tableOffset + i * entryBytes;
+      palette[i] = 0xFF000000u | uint32_t(file[at + 2]) << 16 | uint32_t(file[at + 1]) << 8 | file[at];
+    }
+    format.palette = palette;
+  } else if (h.compression == kBitFields && h.infoSize < 108) {
+    for (size_t i = 0; i < 3; ++i) format.masks[i] = ReadU32(file, h.tableOffset + 4 * i);
+  }
+  for (const uint32_t mask : format.masks) {
+    if (mask == 0xFFFFFFFFu) return false;  // no room left to spread its bits over 0..255
+  }
+  out.Resize(format.width, format.height);
+  DecodeBmpRows(file.subspan(start), format, out);
   return true;
 }
 
@@ -122,8 +170,7 @@ bool DecodeBmp(std::span<const uint8_t> file, PixelBuffer& out) {
   const std::optional<Header> header = ReadHeader(file);
   if (!header) return false;
   if (header->compression == kRle8 || header->compression == kRle4) return DecodeRunLengths(file, *header, out);
-  if (!IsUncompressed(header->compression)) return false;
-  return DecodeRows(file, out);
+  return DecodeRows(file, *header, out);
 }
 
 std::vector<uint8_t> EncodeBmp24(const PixelBuffer& pixels) {

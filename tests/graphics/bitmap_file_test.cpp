@@ -67,6 +67,30 @@ Bytes Rle4(const Bytes& data, int32_t width = 5, int32_t height = 2) {
   return MakeBmp(width, height, 4, kFourColours, data, kRle4);
 }
 
+// Overwrites the 32-bit value at `at`.
+Bytes With32(Bytes b, size_t at, uint32_t v) {
+  for (size_t i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+  return b;
+}
+// Where the file header keeps the pixel offset, and the 40-byte header the
+// plane count and the colours used; a 108-byte header's masks begin at 54.
+constexpr size_t kPixelOffsetAt = 10;
+constexpr size_t kPlanesAt = 26;
+constexpr size_t kColorsUsedAt = 46;
+constexpr size_t kHeaderMasksAt = 54;
+
+uint32_t PixelOffset(const Bytes& b) { return uint32_t(b[10] | b[11] << 8 | b[12] << 16 | b[13] << 24); }
+
+// Bit masks as a 40-byte header stores them after itself: red, green, blue.
+Bytes Masks(uint32_t red, uint32_t green, uint32_t blue) {
+  Bytes b;
+  for (const uint32_t m : {red, green, blue}) Put32(b, m);
+  return b;
+}
+
+// The first two colours of kFourColours: teal, yellow.
+const Bytes kTwoColours(kFourColours.begin(), kFourColours.begin() + 8);
+
 class BitmapFile : public ::testing::Test {
  protected:
   std::string Write(const Bytes& bytes, const std::string& name = "picture.bmp") {
@@ -287,6 +311,88 @@ TEST_F(BitmapFile, HeaderOffsetsPastTheEndAreInvalid) {
   hugeInfo[17] = 0x7F;
   TBitmap bitmap;
   EXPECT_THROW(bitmap.LoadFromFile(Write(hugeInfo)), EInvalidGraphic);
+}
+
+// Plain rows of every depth and header, worked out by hand from the bytes:
+// rows are stored bottom-up, padded to 4 bytes; one-row pictures here.
+TEST_F(BitmapFile, LoadsPlainRowsOfEveryDepth) {
+  // Pixel bits 1, 0, 1.
+  const Bytes oneBitRow = {0xA0, 0, 0, 0};
+  Bytes maskedInHeader = MakeBmp(1, 1, 32, {}, {1, 2, 3, 0}, kBitFields, 108);
+  for (const auto& [at, mask] : {std::pair{0, 0xFFu}, {4, 0xFF00u}, {8, 0xFF0000u}}) {
+    maskedInHeader = With32(maskedInHeader, kHeaderMasksAt + at, mask);
+  }
+  const Bytes gap = MakeBmp(2, 1, 8, kTwoColours, {9, 9, 9, 9, 1, 0, 0, 0});
+  const Bytes intoTable = MakeBmp(2, 1, 8, kTwoColours, {1, 0, 0, 0});
+  struct Case { const char* what; Bytes bytes; std::vector<TColor> row; };
+  const Case cases[] = {
+      {"1 bit", MakeBmp(3, 1, 1, kTwoColours, oneBitRow), {clYellow, clTeal, clYellow}},
+      {"1 bit, one colour: the second is white", MakeBmp(3, 1, 1, Bytes(kTwoColours.begin(), kTwoColours.begin() + 4), oneBitRow),
+       {clWhite, clTeal, clWhite}},
+      {"4 bits, odd width: the last pixel in a high half", MakeBmp(3, 1, 4, kFourColours, {0x12, 0x30, 0, 0}),
+       {clYellow, clRed, clWhite}},
+      {"8 bits, an index past the table is black", MakeBmp(3, 1, 8, kTwoColours, {0, 1, 2, 0}),
+       {clTeal, clYellow, clBlack}},
+      // Five bits a colour, 0x7C00 red, 0x03E0 green, 0x001F blue: 31 is 248.
+      {"16 bits", MakeBmp(3, 1, 16, {}, {0x1F, 0x00, 0xE0, 0x03, 0x00, 0x7C, 0, 0}),
+       {RGB(0, 0, 248), RGB(0, 248, 0), RGB(248, 0, 0)}},
+      // Six bits of green step by 4: 63 is 252.
+      {"16 bits, masks 5-6-5", MakeBmp(2, 1, 16, Masks(0xF800, 0x07E0, 0x001F), {0xE0, 0x07, 0x1F, 0xF8}, kBitFields),
+       {RGB(0, 252, 0), RGB(248, 0, 248)}},
+      // Red 0b101: values up to 5 of a range of 6 step by 256 / 6 = 42.
+      {"16 bits, a mask with a hole", MakeBmp(2, 1, 16, Masks(0x5, 0, 0xF0), {0x05, 0x00, 0x34, 0x00}, kBitFields),
+       {RGB(210, 0, 0), RGB(168, 0, 48)}},
+      {"24 bits, 64-byte header", MakeBmp(1, 1, 24, {}, {1, 2, 3, 0}, kRgb, 64), {RGB(3, 2, 1)}},
+      {"32 bits, the fourth byte unused", MakeBmp(2, 1, 32, {}, {1, 2, 3, 0x80, 4, 5, 6, 0}),
+       {RGB(3, 2, 1), RGB(6, 5, 4)}},
+      {"32 bits, masks in a 108-byte header", maskedInHeader, {RGB(1, 2, 3)}},
+      {"core header: three bytes a colour", MakeBmp(2, 1, 1, {128, 128, 0, 0, 255, 255}, {0x40, 0, 0, 0}, kRgb, 12),
+       {clTeal, clYellow}},
+      {"rows after a gap", With32(gap, kPixelOffsetAt, PixelOffset(gap) + 4), {clYellow, clTeal}},
+      {"a pixel offset inside the colour table: rows after it", With32(intoTable, kPixelOffsetAt, PixelOffset(intoTable) - 4),
+       {clYellow, clTeal}},
+  };
+  for (const Case& c : cases) {
+    TBitmap b;
+    b.LoadFromFile(Write(c.bytes));
+    EXPECT_EQ(PixelRows(b), Rows{c.row}) << c.what;
+  }
+}
+
+// The core header's sizes are 16 bits without sign.
+TEST_F(BitmapFile, CoreHeaderSizesReachTo65535) {
+  Bytes row(5000, 0);
+  row[4999] = 0x01;  // the last pixel of 40000
+  TBitmap b;
+  b.LoadFromFile(Write(MakeBmp(40000, 1, 1, {128, 128, 0, 0, 255, 255}, row, kRgb, 12)));
+  ASSERT_EQ(b.Width(), 40000);
+  EXPECT_EQ(b.Canvas.Pixel(39998, 0), clTeal);
+  EXPECT_EQ(b.Canvas.Pixel(39999, 0), clYellow);
+}
+
+TEST_F(BitmapFile, PlainRowsThatCannotBeReadAreInvalid) {
+  // Two rows of 8-bit pixels; the pixel offset moved into the colour table
+  // and the file cut by 4 bytes: the rows would fit from the offset, but
+  // they begin where the table ends.
+  const Bytes twoRows = MakeBmp(2, 2, 8, kTwoColours, {0, 1, 0, 0, 1, 0, 0, 0});
+  Bytes rowsCutShort = With32(twoRows, kPixelOffsetAt, PixelOffset(twoRows) - 4);
+  rowsCutShort.resize(rowsCutShort.size() - 4);
+  const Bytes oneBlue = {255, 0, 0, 0};
+  struct Case { const char* what; Bytes bytes; };
+  const Case cases[] = {
+      {"52-byte header", MakeBmp(1, 1, 24, {}, oneBlue, kRgb, 52)},
+      {"two planes", With32(MakeBmp(1, 1, 24, {}, oneBlue), kPlanesAt, 2 | 24 << 16)},
+      {"bit masks of 24-bit pixels", MakeBmp(1, 1, 24, Masks(0xFF0000, 0xFF00, 0xFF), oneBlue, kBitFields)},
+      {"bit masks of 8-bit pixels", MakeBmp(1, 1, 8, Masks(0xFF0000, 0xFF00, 0xFF), oneBlue, kBitFields)},
+      {"compression 4", MakeBmp(1, 1, 32, Masks(0xFF0000, 0xFF00, 0xFF), oneBlue, 4)},
+      {"compression 6", MakeBmp(1, 1, 32, Masks(0xFF0000, 0xFF00, 0xFF), oneBlue, 6)},
+      {"a mask of all 32 bits", MakeBmp(1, 1, 32, Masks(0xFFFFFFFF, 0xFF00, 0xFF), oneBlue, kBitFields)},
+      {"257 colours", With32(MakeBmp(1, 1, 8, kTwoColours, oneBlue), kColorsUsedAt, 257)},
+      {"colour table past the end", With32(MakeBmp(1, 1, 8, kTwoColours, oneBlue), kColorsUsedAt, 256)},
+      {"rows cut short after the colour table", rowsCutShort},
+      {"2 bits", MakeBmp(1, 1, 2, kFourColours, oneBlue)},
+  };
+  for (const Case& c : cases) ExpectInvalid(c.bytes, c.what);
 }
 
 }  // namespace
