@@ -124,40 +124,38 @@ bool DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& out
   format.height = int32_t(h.height);
   format.topDown = h.topDown;
   format.bits = int(h.bitCount);
-  uint64_t tableEnd = h.tableOffset;
-  uint64_t colors = 0;
+  const bool paletted = format.bits <= 8;
+  const bool masksInHeader = h.infoSize >= 108;
   const uint64_t entryBytes = h.infoSize == 12 ? 3 : 4;
-  if (format.bits <= 8) {
-    colors = h.colorsUsed != 0 ? h.colorsUsed : 1u << format.bits;
-    if (colors > 256) return false;
-    tableEnd += colors * entryBytes;
-  } else if (h.compression == kBitFields && h.infoSize >= 108) {
-    if (h.masks[3] == 0xFFFFFFFFu) return false;  // an alpha mask that cannot be read
-    std::copy_n(h.masks.begin(), 3, format.masks.begin());
-  } else if (h.compression == kBitFields) {
-    tableEnd += 12;
-  } else {
-    format.masks = format.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
-                                     : std::array<uint32_t, 3>{0xFF0000, 0x00FF00, 0x0000FF};
-  }
+  const uint64_t colors = !paletted ? 0 : h.colorsUsed != 0 ? h.colorsUsed : 1u << format.bits;
+  if (colors > 256) return false;
+  uint64_t tableEnd = h.tableOffset + colors * entryBytes;
+  if (h.compression == kBitFields && !masksInHeader) tableEnd += 12;
   const uint64_t start = std::max(h.pixelOffset, tableEnd);
   if (start + BmpRowBytes(format.width, format.bits) * uint64_t(format.height) > file.size()) return false;
 
   // Every index has a colour: those past the table are black, but for one
   // bit, whose second colour is white.
   std::vector<uint32_t> palette;
-  if (format.bits <= 8) {
+  if (paletted) {
     palette.assign(size_t(1) << format.bits, format.bits == 1 ? 0xFFFFFFFFu : 0xFF000000u);
     for (size_t i = 0; i < std::min<size_t>(colors, palette.size()); ++i) {  // blue, green, red
       const size_t at = h.tableOffset + i * entryBytes;
       palette[i] = 0xFF000000u | uint32_t(file[at + 2]) << 16 | uint32_t(file[at + 1]) << 8 | file[at];
     }
     format.palette = palette;
-  } else if (h.compression == kBitFields && h.infoSize < 108) {
-    for (size_t i = 0; i < 3; ++i) format.masks[i] = ReadU32(file, h.tableOffset + 4 * i);
-  }
-  for (const uint32_t mask : format.masks) {
-    if (mask == 0xFFFFFFFFu) return false;  // no room left to spread its bits over 0..255
+  } else if (h.compression == kBitFields) {
+    std::array<uint32_t, 4> masks = h.masks;  // the alpha mask only read, never used
+    if (!masksInHeader) {
+      for (size_t i = 0; i < 3; ++i) masks[i] = ReadU32(file, h.tableOffset + 4 * i);
+    }
+    // A mask of all 32 bits has no range a whole factor could spread over 0..255.
+    if (std::find(masks.begin(), masks.end(), 0xFFFFFFFFu) != masks.end()) return false;
+    std::copy_n(masks.begin(), 3, format.masks.begin());
+  } else if (format.bits == 16) {
+    format.masks = {0x7C00, 0x03E0, 0x001F};
+  } else {
+    format.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   }
   out.Resize(format.width, format.height);
   DecodeBmpRows(file.subspan(start), format, out);

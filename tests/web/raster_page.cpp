@@ -1,6 +1,7 @@
 // The browser's raster test page: the tile sheet from the page's data through
 // our BMP reader, the raster picture drawn from it, and its pixels put on the
-// page's canvas. The page's status line says "drawn", or why not.
+// page's canvas. The page's status line says "drawn", or why not. The page
+// may name another sheet as the program's argument.
 #include <emscripten.h>
 
 #include <exception>
@@ -24,10 +25,10 @@ EM_JS(void, ShowStatus, (const char* text), { document.getElementById('status').
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
     TBitmap sheet;
-    sheet.LoadFromFile("Orvel.bmp");
+    sheet.LoadFromFile(argc > 1 ? argv[1] : "Orvel.bmp");
     TBitmap picture;
     DrawRasterPicture(sheet, picture);
     const std::vector<uint8_t> rgba = RgbaBytes(picture.Pixels());

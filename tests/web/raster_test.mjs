@@ -1,6 +1,7 @@
 // The raster test page in the browser: the picture it puts on its canvas
 // must equal, pixel for pixel, the one the desktop build drew, and the
-// page's web font must load.
+// page's web font must load. Without a tile sheet it says why, in the
+// loader's words.
 // Usage: node raster_test.mjs <site folder> <expected RGBA file>
 import { readFile } from 'node:fs/promises';
 import { launch, open, serve } from './browser.mjs';
@@ -21,10 +22,15 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
+// The page's status line, once its program has run.
+async function statusOf(page) {
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '…', null, { timeout: 20000 });
+  return page.textContent('#status');
+}
+
 try {
   const page = await open(browser.context, server.url + 'index.html', problems);
-  await page.waitForFunction(() => document.getElementById('status').textContent !== '…', null, { timeout: 20000 });
-  const status = await page.textContent('#status');
+  const status = await statusOf(page);
   check(status === 'drawn', `the page drew its picture (status: ${status})`);
 
   // The canvas's pixels, as base64 of its RGBA bytes.
@@ -52,7 +58,10 @@ try {
 
   const faces = await page.evaluate(async () => (await document.fonts.load('16px IPAPGothic', 'ゲーム')).length);
   check(faces === 1, 'the web font loads');
-  check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
+  const missing = await open(browser.context, server.url + 'index.html?sheet=missing.bmp', problems);
+  const said = await statusOf(missing);
+  check(said === 'ﾌｧｲﾙ missing.bmp は開けません', `a missing sheet cannot be opened (status: ${said})`);
+  check(problems.length === 0, `no errors on the pages${problems.length ? ': ' + problems.join('; ') : ''}`);
 } finally {
   await browser.close();
   await server.close();
