@@ -1,11 +1,13 @@
 // Draws the game's pictures and writes them as BMP files into the folder
-// given on the command line, with the icon also as a PNG for desktop menus.
+// given on the command line, and the desktop's icons as PNG files in its
+// icons/ folder.
 // Given a second folder, also writes the contact sheet there: PNGs of the
 // art as the game shows it.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "platform/forms/application.h"
 #include "platform/graphics/bitmap.h"
@@ -29,6 +31,26 @@ void SaveShuttle(const std::filesystem::path& file, art::ShuttleLook look) {
   picture.SaveToFile(file.string());
 }
 
+// A size of the desktop's icons, drawn from the shuttle of side `side`
+// blown up by a whole factor, so that every pixel stays a sharp square.
+struct IconSize {
+  int size;
+  int side;
+};
+constexpr IconSize kIconSizes[] = {{16, 16}, {24, 24}, {32, 32}, {48, 24}, {64, 32}, {128, 32}, {256, 32}};
+
+// Writes icons/orvel_<size>.png for every size.
+void SaveDesktopIcons(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder / "icons");
+  for (const IconSize& icon : kIconSizes) {
+    TBitmap shuttle;
+    shuttle.SetSize(icon.side, icon.side);
+    art::DrawDesktopShuttle(shuttle.Canvas, icon.side);
+    art::SavePng(art::WithTransparent(art::ImageOf(shuttle.Pixels()), art::kDesktopIconTransparent),
+                 folder / "icons" / ("orvel_" + std::to_string(icon.size) + ".png"), icon.size / icon.side);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,9 +66,7 @@ int main(int argc, char** argv) {
     SaveShuttle(folder / "shuttle.bmp", art::ShuttleLook::OnTeal);
     SaveShuttle(folder / "shuttle_black.bmp", art::ShuttleLook::OnBlack);
     SaveShuttle(folder / "orvel_icon.bmp", art::ShuttleLook::Icon);
-    TBitmap icon;
-    DrawShuttlePicture(icon, art::ShuttleLook::Icon);
-    art::SavePng(art::ImageOf(icon.Pixels()), folder / "orvel.png", 4);
+    SaveDesktopIcons(folder);
     if (argc == 3) {
       // The game window is drawn off screen; nothing is shown.
       setenv("QT_QPA_PLATFORM", "offscreen", 0);

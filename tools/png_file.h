@@ -4,12 +4,17 @@
 #include <QImage>
 #include <filesystem>
 
+#include "platform/graphics/color.h"
 #include "platform/graphics/pixel_buffer.h"
 
 namespace art {
 
 // A copy of the pixels as a Qt image.
 QImage ImageOf(const PixelBuffer& pixels);
+
+// The image with every pixel of colour `key` fully transparent, every other
+// one fully opaque.
+QImage WithTransparent(const QImage& image, TColor key);
 
 // Writes the image as a PNG file, each pixel a square of `scale` pixels;
 // raises EFCreateError when the file cannot be written.

@@ -1,6 +1,9 @@
 #include "tools/shuttle_art.h"
 
 #include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "tools/pixel_grid.h"
@@ -53,6 +56,55 @@ constexpr std::array<std::string_view, kShuttleSize> kShuttle = {
     "...rRr....................rRr...",
 };
 
+// The shuttle redrawn pixel by pixel at the sides of the smallest desktop
+// icons, with the same inks: the fuselage, the canopy, the red marking, the
+// swept wings lit on the left, and the engines with their glows, each part
+// as wide as the side allows.
+constexpr std::array<std::string_view, 24> kShuttle24 = {
+    "...........HD...........",
+    "..........DHCG..........",
+    "..........BHCE..........",
+    ".........DBHCEG.........",
+    ".........BHAACE.........",
+    ".........BllllE.........",
+    ".........BlgblE.........",
+    ".......r.BlbblE.r.......",
+    ".......B.BlbblE.C.......",
+    ".......B.BHllDE.C.......",
+    ".......B.BHACDE.C.......",
+    ".......BHBHACDEBD.......",
+    "......DBHBHACDEEBG......",
+    "....DBHAABMrrMECCBDG....",
+    "..DBHAAAABrmmrECCCCBDG..",
+    ".BHAAAAAABHACDECCCCCCBD.",
+    "BHAAAAAAABHACDECCCCCCCBD",
+    "BCCCCCCCCBHACDEDDDDDDDDD",
+    "DDDDDDDDDBHACDEEEEEEEEEE",
+    "kkkkkkkkkBHACDEkkkkkkkkk",
+    "..BCF.....n..n.....BCF..",
+    "..BCF.....n..n.....BCF..",
+    "..BCF..............BCF..",
+    "..rRr..............rRr..",
+};
+constexpr std::array<std::string_view, 16> kShuttle16 = {
+    ".......HD.......",
+    "......DHCG......",
+    "......BHCE......",
+    "......BllE......",
+    "......BgbE......",
+    ".....rBbbEr.....",
+    ".....BBllEC.....",
+    ".....BBHCEC.....",
+    "....DBBHCECG....",
+    "..DBHABrrECBDG..",
+    ".BHAAABrrECCCBD.",
+    "BHAAAABHCECCCCBD",
+    "BCCCCCBHCEDDDDDD",
+    "kkkkkkBHCEkkkkkk",
+    ".BF...n..n...BF.",
+    ".rr..........rr.",
+};
+
 // Hull and detail colours of the pictures.
 constexpr TColor kHullH = RGB(226, 232, 226);
 constexpr TColor kHullA = RGB(192, 200, 192);
@@ -68,6 +120,11 @@ constexpr TColor kGlow = RGB(255, 136, 64);
 constexpr TColor kDarkRed = RGB(128, 0, 0);
 constexpr TColor kMagenta = RGB(255, 0, 255);
 
+// The canopy of the pictures and the desktop icons.
+constexpr TColor kCanopyRim = RGB(110, 176, 255);
+constexpr TColor kCanopyGlass = RGB(24, 48, 216);
+constexpr TColor kCanopyGlare = RGB(176, 212, 255);
+
 // Backgrounds.
 constexpr TColor kTransparent = clWhite;
 constexpr TColor kPictureTeal = RGB(0, 127, 127);
@@ -76,11 +133,12 @@ constexpr TColor kIconOlive = RGB(128, 128, 0);
 // The teal the beam test reads back from the sprite.
 constexpr TColor kProbeTeal = clTeal;
 
-void DrawWithInks(TCanvas& canvas, int x, int y, TColor background, TColor shadow, TColor rim,
-                  TColor glass, TColor glare) {
+void DrawWithInks(TCanvas& canvas, int x, int y, std::span<const std::string_view> rows, TColor background,
+                  TColor shadow, TColor rim, TColor glass, TColor glare) {
+  const int side = static_cast<int>(rows.size());
   canvas.Brush.Color = background;
-  canvas.FillRect(Rect(x, y, x + kShuttleSize, y + kShuttleSize));
-  DrawGrid(canvas, x, y, kShuttle,
+  canvas.FillRect(Rect(x, y, x + side, y + side));
+  DrawGrid(canvas, x, y, rows,
            {{'H', kHullH}, {'A', kHullA}, {'B', kHullB}, {'C', kHullC}, {'D', kHullD}, {'E', kHullE},
             {'F', kHullF}, {'G', kHullG}, {'k', shadow}, {'l', rim}, {'b', glass}, {'g', glare},
             {'r', kRed}, {'R', kGlow}, {'m', kDarkRed}, {'M', kMagenta}, {'n', kNozzle}});
@@ -97,24 +155,37 @@ void DrawIcon(TCanvas& canvas, int x, int y) {
             {'r', clRed}, {'R', clYellow}, {'m', clMaroon}, {'M', clFuchsia}, {'n', clBlack}});
 }
 
+// The shuttle's pixel map of the side given.
+std::span<const std::string_view> MapOfSide(int side) {
+  if (side == 16) return kShuttle16;
+  if (side == 24) return kShuttle24;
+  if (side == kShuttleSize) return kShuttle;
+  throw std::invalid_argument("no shuttle of side " + std::to_string(side));
+}
+
 }  // namespace
 
 void DrawShuttle(TCanvas& canvas, int x, int y, ShuttleLook look) {
-  const TColor blue = RGB(24, 48, 216), lightBlue = RGB(110, 176, 255), glareBlue = RGB(176, 212, 255);
   switch (look) {
     case ShuttleLook::Sheet:
-      DrawWithInks(canvas, x, y, kTransparent, clBlack, RGB(40, 176, 168), kProbeTeal, RGB(150, 224, 216));
+      DrawWithInks(canvas, x, y, kShuttle, kTransparent, clBlack, RGB(40, 176, 168), kProbeTeal, RGB(150, 224, 216));
       break;
     case ShuttleLook::OnTeal:
-      DrawWithInks(canvas, x, y, kPictureTeal, clBlack, lightBlue, blue, glareBlue);
+      DrawWithInks(canvas, x, y, kShuttle, kPictureTeal, clBlack, kCanopyRim, kCanopyGlass, kCanopyGlare);
       break;
     case ShuttleLook::OnBlack:
-      DrawWithInks(canvas, x, y, clBlack, clGray, lightBlue, blue, glareBlue);
+      DrawWithInks(canvas, x, y, kShuttle, clBlack, clGray, kCanopyRim, kCanopyGlass, kCanopyGlare);
       break;
     case ShuttleLook::Icon:
       DrawIcon(canvas, x, y);
       break;
   }
+}
+
+void DrawDesktopShuttle(TCanvas& canvas, int side) {
+  // Without a background the shadow under the wings would be a black bar.
+  DrawWithInks(canvas, 0, 0, MapOfSide(side), kDesktopIconTransparent, kDesktopIconTransparent, kCanopyRim,
+               kCanopyGlass, kCanopyGlare);
 }
 
 }  // namespace art
