@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kTile = 16;
 
+// The game of the playing screen: the pointer where the ship is steered,
+// and the ticks played before the laser is fired.
+constexpr int kPlayX = 232, kPlayY = 360, kPlayTicks = 90;
+
 // The game window as it shows on a screen of `scale` device pixels per pixel,
 // its controls included.
 QImage WindowPicture(QWidget& window, int scale) {
@@ -41,9 +45,11 @@ QImage TilesPicture(const TBitmap& sheet) {
 }
 
 // The game window after its creation and first tick, made in the sheet's
-// folder as the game is started there. Randomize reads a fixed clock, so
-// that the mothership's beams come out the same every time.
-void WriteDemonstration(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
+// folder as the game is started there, then a few seconds into a game:
+// START, the ship steered up the middle and a laser fired. Randomize reads
+// a fixed clock, so that the beams and the enemies' fire come out the same
+// every time.
+void WriteScreens(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
   const std::filesystem::path saved = std::filesystem::current_path();
   std::filesystem::current_path(sheetFolder);
   Rei_10::InitializeUnit();
@@ -56,15 +62,21 @@ void WriteDemonstration(const std::filesystem::path& sheetFolder, const std::fil
   for (const int scale : {1, 2}) {
     SavePng(WindowPicture(*window.Widget(), scale), folder / ("demonstration_" + std::to_string(scale) + "x.png"));
   }
+  window.Label2Click(&window);
+  for (int tick = 0; tick < kPlayTicks; ++tick) {
+    window.FormMouseMove(&window, 0, kPlayX, kPlayY);
+    window.Timer1Timer(&window);
+  }
+  window.FormClick(&window);
+  SavePng(WindowPicture(*window.Widget(), 1), folder / "playing_1x.png");
 }
-
 }  // namespace
 
 void WriteContactSheet(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
   const std::filesystem::path sheets = std::filesystem::absolute(sheetFolder);
   const std::filesystem::path out = std::filesystem::absolute(folder);
   std::filesystem::create_directories(out);
-  WriteDemonstration(sheets, out);
+  WriteScreens(sheets, out);
   TBitmap sheet;
   sheet.LoadFromFile((sheets / "Orvel.bmp").string());
   SavePng(TilesPicture(sheet), out / "tiles_4x.png");
