@@ -9,9 +9,8 @@
 namespace art {
 
 // Writes demonstration_1x.png, demonstration_2x.png, playing_1x.png and
-// tiles_4x.png into
-// `folder`, from the tile sheet Orvel.bmp in `sheetFolder`. Needs the
-// application object.
+// tiles_4x.png into `folder`, from the tile sheet Orvel.bmp in
+// `sheetFolder`. Needs the application object.
 void WriteContactSheet(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder);
 
 }  // namespace art
