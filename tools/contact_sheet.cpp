@@ -70,6 +70,7 @@ void WriteScreens(const std::filesystem::path& sheetFolder, const std::filesyste
   window.FormClick(&window);
   SavePng(WindowPicture(*window.Widget(), 1), folder / "playing_1x.png");
 }
+
 }  // namespace
 
 void WriteContactSheet(const std::filesystem::path& sheetFolder, const std::filesystem::path& folder) {
