@@ -3,7 +3,10 @@
 // inside the same modal showings, and Randomize the same values; keys with
 // any modifiers. Real input and real ticks do not reach a replay; a change
 // in play is caught, even under an error report; a recording cut short
-// plays up to its last whole record, and one damaged up to the damage.
+// plays up to its last whole record, and one damaged up to the damage. A
+// file that stops taking bytes ends the recording where it says.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -324,6 +327,42 @@ TEST_F(ReplayTest, ARecordingDamagedOnTheWayPlaysUpToTheDamageAndFails) {
   EXPECT_TRUE(r.player->WentAstray());
   const auto open = std::find(recorded.begin(), recorded.end(), "open at 10,5");
   EXPECT_EQ(r.program->log, std::vector<std::string>(recorded.begin(), open));
+}
+
+TEST_F(ReplayTest, AFileThatStopsTakingBytesEndsTheRecordingWhereItSays) {
+  std::filesystem::remove(path_);
+  std::string error;
+  auto recorder = Recorder::Create(path_.string(), "1.1", 0, error);
+  ASSERT_TRUE(recorder) << error;
+  // From here on the file may not grow past 4 KiB, as on a full disk.
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  recorder->Start();
+  Program p;
+  ShowAndExpose(p.game);
+  // Some moves the file takes at the next flush; then more than it can.
+  for (int i = 0; i < 100; ++i) Move(p.game, QPoint(i % 50 * 2, 10));
+  QTest::qWait(700);
+  EXPECT_TRUE(reports.empty());
+  for (int i = 0; i < 500; ++i) Move(p.game, QPoint(i % 50 * 2, 30));
+  EXPECT_TRUE(WaitFor([&] { return !reports.empty(); }));
+  for (int i = 0; i < 100; ++i) Move(p.game, QPoint(i % 50 * 2, 50));
+  QTest::qWait(600);
+  const std::string stopped = recorder->Finish();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+  // Said once in the window, and at the end where the file stops.
+  EXPECT_EQ(reports, std::vector<std::string>{"The run is no longer recorded: cannot write " + path_.string() +
+                                              ": File too large"});
+  const Recording back = ReadBack();
+  EXPECT_FALSE(back.complete);
+  EXPECT_GE(back.records.size(), 100u);
+  EXPECT_LT(back.records.size(), 300u);
+  EXPECT_EQ(stopped, path_.string() + " holds the run up to its record " + std::to_string(back.records.size()) +
+                         " only: the rest of the run could not be written");
 }
 
 }  // namespace
