@@ -3,9 +3,10 @@
 # offscreen: what is no recording, a damaged one or one of another tile
 # sheet is refused in one line with status 2, at once and before any window;
 # an existing file is never written over; a run cut short replays to its
-# last whole record; SIGTERM, SIGINT and SIGHUP end a recorded run as its
-# close box does; a file that stops taking bytes fails the run and says
-# where the recording stops; names are taken from the caller's folder.
+# last whole record; SIGTERM, SIGINT and SIGHUP end a recorded run (and a
+# replay) as its close box does; a file that stops taking bytes fails the
+# run and says where the recording stops; names are taken from the
+# caller's folder.
 # Usage: recording_files.sh <orvel binary> <folder with the tile sheet> <committed recording>
 set -euo pipefail
 
@@ -128,6 +129,17 @@ for signal in TERM INT HUP; do
   [ ! -s "$work/replay.err" ] || fail "SIG$signal: the replay says: $(cat "$work/replay.err")"
   echo "SIG$signal: status $status; the recording replays to its line: $line"
 done
+
+# A replay at its pace, told to end, ends as its close box ends it.
+(cd "$sheet" && exec "$binary" --replay "$committed" >"$work/out" 2>"$work/err") &
+game=$!
+sleep 2
+kill -TERM "$game"
+end_of_game
+[ "$status" -eq 143 ] || fail "a replay told to end: status $status: $(cat "$work/err")"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "a replay told to end printed no summary line"
+[ "$(cat "$work/out")" != "$(cat "${committed%.rec}.summary")" ] || fail "the replay went on to its end"
+echo "a replay told to end: status $status; $(cat "$work/out")"
 
 # The file may grow to 4 KiB only, as on a full disk: the player is told
 # at once, the run fails, and says where its recording stops.
