@@ -1,8 +1,8 @@
 // Orvel: the command line, the application, its windows, the loop; and a
 // run recorded or played back, when asked for.
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,29 +12,42 @@
 #include "app/window_set.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
+#include "platform/forms/end_signals.h"
 #include "platform/replay/player.h"
 #include "platform/replay/recorder.h"
+#include "platform/replay/recording_file.h"
 
 namespace {
 
 // The exit status of a command line or a recording the program refuses.
 constexpr int kUsageError = 2;
+// The exit status of a replay that went astray, or of a run not all recorded.
+constexpr int kRunError = 1;
 
-// Reads a recording to play back; false, with why, if it is none.
-bool ReadRecordingFile(const std::string& path, Recording& recording, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot open";
-    return false;
+// A file named on the command line, from the folder the command was typed
+// in: the launcher starts the program in the tile sheet's folder, and names
+// the folder it was started from in ORVEL_CALLER_DIR.
+std::string CallersPath(const std::string& path) {
+  const char* caller = std::getenv("ORVEL_CALLER_DIR");
+  if (!caller || !*caller || std::filesystem::path(path).is_absolute()) return path;
+  return (std::filesystem::path(caller) / path).string();
+}
+
+// Opens a recording to play back, once it has been read through: one of
+// another tile sheet, or damaged anywhere, is refused before any window.
+std::unique_ptr<RecordingReader> OpenReplay(const std::string& path, std::string& error) {
+  std::unique_ptr<RecordingReader> check = OpenRecording(path, ORVEL_VERSION, error);
+  if (!check) return nullptr;
+  const std::string sheet = Rei_10::TileSheetFileName();
+  if (check->Sheet() != FileDigest(sheet)) {
+    error = path + ": recorded with another tile sheet than " + sheet;
+    return nullptr;
   }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = path + ": cannot read";
-    return false;
+  if (!CheckRecording(*check, error)) {
+    error = path + ": " + error;
+    return nullptr;
   }
-  if (ReadRecording(bytes, ORVEL_VERSION, recording, error)) return true;
-  error = path + ": " + error;
-  return false;
+  return OpenRecording(path, ORVEL_VERSION, error);
 }
 
 }  // namespace
@@ -59,13 +72,14 @@ int main(int argc, char** argv) {
 
   // A recording to play, or to make, before any window shows.
   std::string error;
-  Recording recording;
-  if (options.replay && !ReadRecordingFile(*options.replay, recording, error)) {
+  std::unique_ptr<RecordingReader> replay;
+  if (options.replay && !(replay = OpenReplay(CallersPath(*options.replay), error))) {
     std::cerr << "orvel: " << error << "\n";
     return kUsageError;
   }
   std::unique_ptr<Recorder> recorder;
-  if (options.record && !(recorder = Recorder::Create(*options.record, ORVEL_VERSION, error))) {
+  if (options.record && !(recorder = Recorder::Create(CallersPath(*options.record), ORVEL_VERSION,
+                                                      FileDigest(Rei_10::TileSheetFileName()), error))) {
     std::cerr << "orvel: " << error << "\n";
     return kUsageError;
   }
@@ -76,12 +90,13 @@ int main(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArgv.size()) - 1;
   TApplication application(qtArgc, qtArgv.data());
+  EndOnSignals();
 
   // The session sees the windows made from here on.
   std::unique_ptr<Player> player;
   if (recorder) recorder->Start();
-  if (options.replay) {
-    player = std::make_unique<Player>(std::move(recording), options.fast ? Player::Pace::Fast : Player::Pace::Recorded);
+  if (replay) {
+    player = std::make_unique<Player>(std::move(replay), options.fast ? Player::Pace::Fast : Player::Pace::Recorded);
     player->Start();
   }
   const bool session = recorder || player;
@@ -93,6 +108,9 @@ int main(int argc, char** argv) {
   Application->Run();
 
   if (player) player->Finish();
+  const std::string unrecorded = recorder ? recorder->Finish() : std::string();
   if (session) std::cout << RunSummary() << std::endl;
-  return player && player->WentAstray() ? 1 : 0;
+  if (!unrecorded.empty()) std::cerr << "orvel: " << unrecorded << "\n";
+  if (EndSignal() != 0) return 128 + EndSignal();
+  return (player && player->WentAstray()) || !unrecorded.empty() ? kRunError : 0;
 }

@@ -113,7 +113,14 @@ void TApplication::ShowException(const std::exception& e) {
     box.windowHandle()->setTransientParent(over->Widget()->windowHandle());
   }
   MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box.button(QMessageBox::Ok)->click(); });
-  const int result = box.exec();
+  // A program that is ending shows no report, and Terminate closes one
+  // that is up.
+  int result = QMessageBox::Cancel;
+  if (!terminated_) {
+    reports_.push_back(&box);
+    result = box.exec();
+    reports_.pop_back();
+  }
   MarkEvent(Event{.kind = EventKind::DialogClosed, .value = result});
 }
 
@@ -153,5 +160,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   for (TForm* form = modalForm_; form; form = form->outerModal_) form->modalLoop_->quit();
+  for (QMessageBox* report : reports_) report->done(QMessageBox::Cancel);
   if (runLoop_) runLoop_->quit();
 }

@@ -15,6 +15,7 @@
 
 class QApplication;
 class QEventLoop;
+class QMessageBox;
 
 // The one application object of the program.
 class TApplication {
@@ -59,8 +60,9 @@ class TApplication {
   // Shows the main form and handles events until Terminate; returns at once
   // if there is no main form. Once it returns, handlers run again.
   void Run();
-  // Ends Run and every modal showing (with mrCancel) at their next turn; no
-  // handler runs after it until Run has returned.
+  // Ends Run and every modal showing (with mrCancel), the error report's
+  // too, at their next turn; no handler runs after it until Run has
+  // returned.
   void Terminate();
   bool Terminated() const { return terminated_; }
 
@@ -74,6 +76,7 @@ class TApplication {
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   TForm* modalForm_ = nullptr;  // the innermost form shown modally
+  std::vector<QMessageBox*> reports_;  // the error reports up, the innermost last
   QEventLoop* runLoop_ = nullptr;
   bool terminated_ = false;
   int zoom_ = 1;

@@ -41,8 +41,8 @@ struct Event {
   TShiftState shift = 0;
   int32_t x = 0;
   int32_t y = 0;
-  // A key: Qt's key code and modifiers and the text it types; a closed
-  // dialog: its modal result.
+  // A key: Qt's key code, the modifiers held as it went down (Qt's bits)
+  // and the text it types; a closed dialog: its modal result.
   int32_t value = 0;
   uint32_t modifiers = 0;
   std::string_view text = {};

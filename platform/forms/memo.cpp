@@ -24,10 +24,14 @@ class KeyGate final : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const std::string text = key.text().toStdString();
+    // The modifiers held as the key went down: QKeyEvent::modifiers() flips
+    // the bit of a modifier key's own press, so it would not read back the
+    // same from a key event made with it.
+    const Qt::KeyboardModifiers held = static_cast<const QInputEvent&>(key).modifiers();
     const Event typed{.kind = EventKind::Key,
                       .sender = &memo_,
                       .value = key.key(),
-                      .modifiers = uint32_t(key.modifiers().toInt()),
+                      .modifiers = uint32_t(held.toInt()),
                       .text = text};
     return !Dispatch(typed, [] {});
   }

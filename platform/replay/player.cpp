@@ -101,13 +101,30 @@ class RealInputGate final : public QObject {
 
 }  // namespace
 
-Player::Player(Recording recording, Pace pace)
-    : recording_(std::move(recording)), pace_(pace), steps_(std::make_unique<QObject>()) {
-  uint64_t t = 0;
-  for (const Record& r : recording_.records) {
-    t += r.delay;
-    due_.push_back(t);
+Player::Player(std::unique_ptr<RecordingReader> reader, Pace pace)
+    : reader_(std::move(reader)), pace_(pace), steps_(std::make_unique<QObject>()) {
+  ReadAhead();
+}
+
+void Player::ReadAhead() {
+  while (ahead_.size() < 2 && ended_ == RecordingReader::Next::Record) {
+    Record r;
+    ended_ = reader_->Read(r, broken_);
+    if (ended_ != RecordingReader::Next::Record) break;
+    lastDue_ += r.delay;
+    ahead_.push_back(Ahead{std::move(r), lastDue_});
   }
+}
+
+void Player::Advance() {
+  ahead_.pop_front();
+  ++next_;
+  ReadAhead();
+}
+
+std::string Player::WhatIsNext() const {
+  if (!ahead_.empty()) return Describe(ahead_.front().record);
+  return ended_ == RecordingReader::Next::Broken ? "a damaged record (" + broken_ + ")" : "its end";
 }
 
 Player::~Player() {
@@ -131,9 +148,9 @@ void Player::Start() {
 }
 
 void Player::Finish() {
-  if (!astray_ && !recording_.complete) {
+  if (!astray_ && AtCut()) {
     std::cerr << "orvel: the recording ends without its end record (the run was cut short): replayed its "
-              << recording_.records.size() << " whole records\n";
+              << next_ << " whole records\n";
   }
 }
 
@@ -157,12 +174,17 @@ void Player::Stop() {
 
 void Player::Step() {
   if (!playing_) return;
-  if (next_ == recording_.records.size()) {
-    Stop();
+  if (ahead_.empty()) {
+    if (ended_ == RecordingReader::Next::Broken) {
+      Astray("the recording has " + WhatIsNext());
+    } else {
+      Stop();
+    }
     return;
   }
   const size_t index = next_;
-  const Record& r = recording_.records[index];
+  const Record r = ahead_.front().record;
+  const uint64_t due = ahead_.front().due;
   if (!FromOutside(r)) {
     // The program raises it itself, as a modal showing it was told to end
     // comes to its end; it has a while.
@@ -176,8 +198,8 @@ void Player::Step() {
     return;
   }
   waitingSince_ = 0;
-  if (pace_ == Pace::Recorded && SteadyMilliseconds() < start_ + due_[index]) {
-    Schedule(due_[index]);
+  if (pace_ == Pace::Recorded && SteadyMilliseconds() < start_ + due) {
+    Schedule(due);
     return;
   }
   if (r.kind == EventKind::DialogClosed) {
@@ -196,7 +218,7 @@ void Player::Step() {
     return;
   }
   // The next step first: it comes inside any modal showing this event opens.
-  Schedule(index + 1 < due_.size() ? due_[index + 1] : due_[index]);
+  Schedule(ahead_.size() > 1 ? ahead_[1].due : due);
   Event event{.kind = r.kind,
               .sender = r.object == 0 ? nullptr : FindObject(firstSerial_ + r.object - 1),
               .button = r.button,
@@ -222,9 +244,9 @@ bool Player::Matches(const Event& event, const Record& record) const {
 
 bool Player::Admit(const Event& event) {
   if (!playing_) return true;
-  if (delivering_ && *delivering_ == next_ && Matches(event, recording_.records[next_])) {
+  if (delivering_ && *delivering_ == next_ && Matches(event, ahead_.front().record)) {
     delivering_.reset();
-    ++next_;
+    Advance();
     return true;
   }
   if (FromOutside(event.kind)) {
@@ -249,33 +271,32 @@ void Player::Mark(const Event& event, const std::function<void()>& close) {
   if (playing_) Expect(event);
 }
 
-bool Player::AtCut() const { return next_ == recording_.records.size() && !recording_.complete; }
+bool Player::AtCut() const { return ahead_.empty() && ended_ == RecordingReader::Next::Cut; }
 
 void Player::Expect(const Event& event) {
   if (AtCut()) {
     Stop();
     return;
   }
-  if (next_ < recording_.records.size() && Matches(event, recording_.records[next_])) {
-    ++next_;
+  if (!ahead_.empty() && Matches(event, ahead_.front().record)) {
+    Advance();
     waitingSince_ = 0;
     return;
   }
   Record live = RecordOf(event, firstSerial_);
-  Astray("the program came to " + Describe(live) + " where the recording has " +
-         (next_ < recording_.records.size() ? Describe(recording_.records[next_]) : "its end"));
+  Astray("the program came to " + Describe(live) + " where the recording has " + WhatIsNext());
 }
 
 uint32_t Player::RecordedClock() {
   Player& p = *Playing;
   if (p.playing_ && p.AtCut()) p.Stop();
   if (p.playing_) {
-    const auto& records = p.recording_.records;
-    if (p.next_ < records.size() && records[p.next_].type == Record::Type::Randomize) {
-      return records[p.next_++].random;
+    if (!p.ahead_.empty() && p.ahead_.front().record.type == Record::Type::Randomize) {
+      const uint32_t value = p.ahead_.front().record.random;
+      p.Advance();
+      return value;
     }
-    p.Astray("the program came to Randomize where the recording has " +
-             (p.next_ < records.size() ? Describe(records[p.next_]) : std::string("its end")));
+    p.Astray("the program came to Randomize where the recording has " + p.WhatIsNext());
   }
   return p.randomizeSource_();
 }

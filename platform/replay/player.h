@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,8 @@ class Player final : public EventTap {
  public:
   enum class Pace { Recorded, Fast };
 
-  Player(Recording recording, Pace pace);
+  // Plays what reader reads (past its header), a record at a time.
+  Player(std::unique_ptr<RecordingReader> reader, Pace pace);
   ~Player() override;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -35,13 +37,23 @@ class Player final : public EventTap {
   // Once the program has stopped handling events: says on stderr if the
   // recording was cut short.
   void Finish();
-  // Whether the run went otherwise than its recording (said on stderr).
+  // Whether the run went otherwise than its recording, or the recording
+  // turned out broken (said on stderr).
   bool WentAstray() const { return astray_; }
 
   bool Admit(const Event& event) override;
   void Mark(const Event& event, const std::function<void()>& close) override;
 
  private:
+  // A record read, and its time after the start.
+  struct Ahead {
+    Record record;
+    uint64_t due;
+  };
+  // Reads on until two records are ahead or the recording ends.
+  void ReadAhead();
+  // The next record is met: on to the one after.
+  void Advance();
   // Delivers the next event from outside when its time comes.
   void Step();
   void Schedule(uint64_t due);
@@ -54,6 +66,8 @@ class Player final : public EventTap {
   void Expect(const Event& event);
   // Whether every record of a recording cut short has been met.
   bool AtCut() const;
+  // The next record, for a message: or the recording's end, or its damage.
+  std::string WhatIsNext() const;
   // Says where the run went its own way, once, and ends the program.
   void Astray(const std::string& what);
   // Ends playing; the program ends too.
@@ -61,10 +75,13 @@ class Player final : public EventTap {
   // Randomize's clock while replaying: the next recorded value.
   static uint32_t RecordedClock();
 
-  Recording recording_;
+  std::unique_ptr<RecordingReader> reader_;
   Pace pace_;
-  std::vector<uint64_t> due_;    // each record's time after the start
-  size_t next_ = 0;              // the next record to meet
+  std::deque<Ahead> ahead_;      // the next record to meet first
+  RecordingReader::Next ended_ = RecordingReader::Next::Record;  // how the reading ended, once it has
+  std::string broken_;           // where the recording is damaged, once met
+  uint64_t lastDue_ = 0;         // the time of the last record read
+  size_t next_ = 0;              // the next record to meet, counted from 0
   std::optional<size_t> delivering_;  // the record being delivered
   bool closingReport_ = false;   // the error report was told to close
   bool closingNow_ = false;      // and is closing now

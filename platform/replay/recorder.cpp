@@ -1,12 +1,16 @@
 #include "platform/replay/recorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
-#include <iostream>
 
 #include "platform/forms/object.h"
+#include "platform/rtl/exception.h"
 #include "platform/rtl/random.h"
 
 namespace {
@@ -16,8 +20,33 @@ constexpr int kFlushInterval = 500;
 // A buffer this full goes at once.
 constexpr size_t kFlushSize = 1 << 16;
 
+// What the player is told in the window when the file takes no more.
+std::string NoLongerRecorded(const std::string& failure) {
+  return "The run is no longer recorded: cannot write " + failure;
+}
+
+// The line a run whose recording stopped ends with.
+std::string StoppedAt(const std::string& path, uint64_t records) {
+  return path + " holds the run up to its record " + std::to_string(records) +
+         " only: the rest of the run could not be written";
+}
+
 // The recorder that has Randomize's clock.
 Recorder* Active = nullptr;
+
+// Writes all of bytes; false, with errno set, if the file takes less.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(size_t(n));
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -42,38 +71,35 @@ Record RecordOf(const Event& event, uint64_t firstSerial) {
   return r;
 }
 
-std::unique_ptr<Recorder> Recorder::Create(const std::string& path, std::string_view programVersion,
+std::unique_ptr<Recorder> Recorder::Create(const std::string& path, std::string_view programVersion, uint64_t sheet,
                                            std::string& error, MillisecondClock clock) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = path + ": " + std::strerror(errno);
+  // A file too large for the process's limit fails to write, as a full disk
+  // does, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = path + ": " + (errno == EEXIST ? "a file of that name is there already, and a recording never replaces one"
+                                           : std::strerror(errno));
     return nullptr;
   }
+  RecordingWriter writer;
   std::string header;
-  AppendHeader(header, programVersion);
-  if (std::fwrite(header.data(), 1, header.size(), file) != header.size() || std::fflush(file) != 0) {
+  writer.AppendHeader(header, programVersion, sheet);
+  if (!WriteAll(fd, header)) {
     error = path + ": " + std::strerror(errno);
-    std::fclose(file);
+    ::close(fd);
+    ::unlink(path.c_str());  // the empty file was ours
     return nullptr;
   }
-  return std::unique_ptr<Recorder>(new Recorder(file, path, clock));
+  return std::unique_ptr<Recorder>(new Recorder(fd, path, clock, writer, header.size()));
 }
 
-Recorder::Recorder(std::FILE* file, std::string path, MillisecondClock clock)
-    : file_(file), path_(std::move(path)), clock_(clock) {
+Recorder::Recorder(int fd, std::string path, MillisecondClock clock, RecordingWriter writer, uint64_t written)
+    : fd_(fd), path_(std::move(path)), clock_(clock), writer_(writer), written_(written) {
   buffer_.reserve(kFlushSize * 2);
 }
 
-Recorder::~Recorder() {
-  if (started_) {
-    SetEventTap(nullptr);
-    RandomizeClock = randomizeSource_;
-    Active = nullptr;
-  }
-  AppendEnd(buffer_);
-  Flush();
-  if (file_) std::fclose(file_);
-}
+Recorder::~Recorder() { Finish(); }
 
 void Recorder::Start() {
   started_ = true;
@@ -84,8 +110,31 @@ void Recorder::Start() {
   RandomizeClock = RecordedClock;
   Active = this;
   flushTimer_ = std::make_unique<QTimer>();
-  QObject::connect(flushTimer_.get(), &QTimer::timeout, [this] { Flush(); });
+  QObject::connect(flushTimer_.get(), &QTimer::timeout, [this] {
+    if (Flush()) return;
+    // Told once, between events: the box, shown from inside a handler,
+    // would let other handlers run in the middle of it.
+    flushTimer_->stop();
+    QTimer::singleShot(0, flushTimer_.get(), [this] { ReportException(Exception(NoLongerRecorded(failure_))); });
+  });
   flushTimer_->start(kFlushInterval);
+}
+
+std::string Recorder::Finish() {
+  if (!finished_) {
+    finished_ = true;
+    if (started_) {
+      SetEventTap(nullptr);
+      RandomizeClock = randomizeSource_;
+      Active = nullptr;
+    }
+    if (fd_ >= 0) {
+      writer_.AppendEnd(buffer_);
+      if (Flush()) ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  return failure_.empty() ? std::string() : StoppedAt(path_, kept_);
 }
 
 uint32_t Recorder::RecordedClock() {
@@ -113,17 +162,29 @@ void Recorder::WriteEvent(const Event& event) {
 }
 
 void Recorder::Write(const Record& record) {
-  if (!file_) return;
-  AppendRecord(buffer_, record);
+  if (fd_ < 0) return;
+  writer_.AppendRecord(buffer_, record);
+  ++buffered_;
+  // A failure here is told at the next flush time.
   if (buffer_.size() >= kFlushSize) Flush();
 }
 
-void Recorder::Flush() {
-  if (!file_ || buffer_.empty()) return;
-  const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+bool Recorder::Flush() {
+  if (fd_ < 0) return failure_.empty();
+  if (WriteAll(fd_, buffer_)) {
+    written_ += buffer_.size();
+    kept_ += buffered_;
+    buffered_ = 0;
+    buffer_.clear();
+    return true;
+  }
+  // The file keeps the records of the flushes before, and only those, so
+  // that where it stops is known.
+  failure_ = path_ + ": " + std::strerror(errno);
+  if (::ftruncate(fd_, off_t(written_)) != 0) failure_ += ", nor cut back to its last whole record";
+  ::close(fd_);
+  fd_ = -1;
   buffer_.clear();
-  if (written && std::fflush(file_) == 0) return;
-  std::cerr << "orvel: " << path_ << ": cannot write the recording: " << std::strerror(errno) << "\n";
-  std::fclose(file_);
-  file_ = nullptr;
+  buffered_ = 0;
+  return false;
 }

@@ -2,7 +2,8 @@
 # cmake --install with a prefix given at install time, and staged under
 # DESTDIR: the desktop entry names the launcher where it was installed, and
 # the launcher, started from another folder, brings up the game window with
-# the title screen over it, writing nothing on stderr.
+# the title screen over it, writing nothing on stderr. A file named on the
+# launcher's command line lies in the folder it was started from.
 # Usage: install.sh <build folder> <output folder>
 set -euo pipefail
 
@@ -47,6 +48,27 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
   { echo "FAIL: desktop entry runs '$(exec_line "$prefix")', want $prefix/bin/orvel" >&2; exit 1; }
 starts "$prefix/bin/orvel"
 echo "installed under $prefix: starts from /"
+
+# Recorded from a folder of the caller's by a name without a folder, ended
+# by SIGTERM as by the close box, and played back from there.
+caller=$out/caller
+mkdir -p "$caller"
+(cd "$caller" && exec "$prefix/bin/orvel" --record mine.rec >"$out/recorded.txt" 2>"$out/stderr.txt") &
+game=$!
+for _ in $(seq 50); do
+  [ "$(xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null | wc -l)" -eq 2 ] && break
+  sleep 0.2
+done
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 143 ] || { echo "FAIL: the recorded run ended with status $status" >&2; cat "$out/stderr.txt" >&2; exit 1; }
+[ -s "$caller/mine.rec" ] || { echo "FAIL: no mine.rec in the caller's folder" >&2; exit 1; }
+replayed=$(cd "$caller" && QT_QPA_PLATFORM=offscreen "$prefix/bin/orvel" --replay mine.rec --fast)
+[ "$replayed" = "$(cat "$out/recorded.txt")" ] ||
+  { echo "FAIL: mine.rec replays to '$replayed', not '$(cat "$out/recorded.txt")'" >&2; exit 1; }
+echo "through the launcher: mine.rec recorded into the caller's folder and replayed from there"
 
 # Staged under DESTDIR for a package: the entry names the final place, and
 # the staged tree runs where it lies.

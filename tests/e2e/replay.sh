@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A run of the real program in a real X server, recorded with --record and
 # driven by xdotool: GAME, START, moves, left and right clicks, the help
-# dialog opened from "?" and closed with its OK, then the game window's close
-# box. The recording is then played back offscreen with --fast and here at
+# dialog opened from "?", text typed into it with Shift and Ctrl (capitals,
+# shortcuts, the modifier keys alone), the dialog closed with its OK, then
+# the game window's close box. The recording is then played back offscreen with --fast and here at
 # its recorded pace: all three summary lines are equal, and nothing is said
 # on stderr. Closing the game window during a replay ends it.
 # Usage: replay.sh <orvel binary> <folder with the tile sheet> <output folder>
@@ -40,6 +41,9 @@ done
 help=$(active_window)
 [ "$(xdotool getwindowname "$help")" = "Orvel Help" ] || fail "no help dialog on \"?\""
 sleep 0.5
+xdotool type --delay 40 "Orvel Pilot, READY"
+xdotool key --delay 40 shift+a ctrl+a ctrl+End Shift_L Control_L ctrl+shift+Left BackSpace shift+Home ctrl+z
+sleep 0.3
 xdotool mousemove --window "$help" 380 254 click 1  # OK
 for _ in $(seq 25); do
   [ "$(xdotool search --onlyvisible --name '^Orvel Help$' 2>/dev/null | wc -l)" -eq 0 ] && break

@@ -89,7 +89,10 @@ parents() {
 launch() {
   name=$1
   shift
-  (cd "$assets" && QT_QPA_PLATFORM=xcb WAYLAND_DEBUG=client exec "$binary" -platform wayland "$@") \
+  # Under the leak checker, the whole stack of each leak, to tell the
+  # Wayland libraries' own (see lsan.supp).
+  (cd "$assets" && QT_QPA_PLATFORM=xcb WAYLAND_DEBUG=client \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" exec "$binary" -platform wayland "$@") \
     2>"$out/$name-client.log" &
   game=$!
   for _ in $(seq 100); do

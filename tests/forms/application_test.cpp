@@ -144,6 +144,32 @@ TEST_F(ApplicationTest, TerminateEndsModalShowingWithCancelAndThenRun) {
   EXPECT_FALSE(Application->Terminated());
 }
 
+TEST_F(ApplicationTest, TerminateClosesTheErrorReportThatIsUpAndNoneShowsAfterIt) {
+  Application->OnException = nullptr;
+  TTimer failing;
+  failing.SetInterval(1);
+  failing.OnTimer = [&](TObject*) {
+    failing.SetEnabled(false);
+    throw Exception("broken");
+  };
+  bool lateReportReturned = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    Application->Terminate();
+    // Once the program is ending, a report comes back at once, unshown.
+    Application->ShowException(Exception("late"));
+    lateReportReturned = true;
+  });
+  poll.start(1);
+  // Run returns only once the box's own loop has ended.
+  Application->Run();
+  EXPECT_TRUE(lateReportReturned);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(ApplicationTest, ClosingTheMainFormRunsOnCloseAndEndsRun) {
   TForm* main = Application->MainForm();
   int closes = 0;

@@ -9,9 +9,10 @@
 //   make_recording victory FILE: START, the four stages and the assault on
 //     the mothership, a while of the winner's flight.
 // Both end by the game window's close box and print the run's summary line.
-// Regenerate the files under tests/replay/ with the program built:
-//   tests/replay/make_recording game-over tests/replay/game_over.rec
-//   tests/replay/make_recording victory tests/replay/victory.rec
+// FILE is made anew (a file of that name goes first). Regenerate the files
+// under tests/replay/ with the program built:
+//   build/tests/replay/make_recording game-over tests/replay/game_over.rec
+//   build/tests/replay/make_recording victory tests/replay/victory.rec
 // and put each printed line into the .summary file beside it.
 #include <QTimer>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "platform/forms/beep.h"
 #include "platform/forms/deliver.h"
 #include "platform/replay/recorder.h"
+#include "platform/replay/recording_file.h"
 #include "platform/rtl/random.h"
 #include "tests/game/autopilot.h"
 #include "ui/Unit1.h"
@@ -161,7 +163,8 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(ORVEL_ASSETS_DIR);  // the tile sheet
   RandomizeClock = AutopilotTimeOfDay;
   std::string error;
-  auto recorder = Recorder::Create(path, ORVEL_VERSION, error, AutopilotClock);
+  std::filesystem::remove(path);
+  auto recorder = Recorder::Create(path, ORVEL_VERSION, FileDigest(TileSheetFileName()), error, AutopilotClock);
   if (!recorder) {
     std::cerr << error << "\n";
     return 2;

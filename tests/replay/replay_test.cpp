@@ -1,8 +1,12 @@
 // A run recorded through the forms layer and played back into a fresh set
 // of the same windows: the handlers see the same events in the same order,
-// inside the same modal showings, and Randomize the same values. Real input
-// and real ticks do not reach a replay; a change in play is caught; a
-// recording cut short plays up to its last whole record.
+// inside the same modal showings, and Randomize the same values; keys with
+// any modifiers. Real input and real ticks do not reach a replay; a change
+// in play is caught, even under an error report; a recording cut short
+// plays up to its last whole record, and one damaged up to the damage. A
+// file that stops taking bytes ends the recording where it says.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -11,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
 
 #include "platform/forms/button.h"
 #include "platform/forms/memo.h"
@@ -24,6 +30,50 @@
 namespace {
 
 std::string Position(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+
+// A reader of the recording's bytes, as the file would give them.
+std::unique_ptr<RecordingReader> ReaderOf(const std::string& bytes) {
+  auto reader = std::make_unique<RecordingReader>([bytes, at = size_t(0)](std::span<uint8_t> into) mutable {
+    const size_t n = std::min(into.size(), bytes.size() - at);
+    std::copy_n(bytes.begin() + long(at), n, into.begin());
+    at += n;
+    return long(n);
+  });
+  std::string error;
+  EXPECT_TRUE(reader->ReadHeader("1.1", error)) << error;
+  return reader;
+}
+
+// The bytes of a recording; of its first `records` records only, as a
+// file cut short, when given.
+std::string BytesOf(const Recording& recording, std::optional<size_t> records = std::nullopt) {
+  RecordingWriter writer;
+  std::string bytes;
+  writer.AppendHeader(bytes, "1.1", recording.sheet);
+  const size_t count = records.value_or(recording.records.size());
+  for (size_t i = 0; i < count; ++i) writer.AppendRecord(bytes, recording.records[i]);
+  if (recording.complete && !records) writer.AppendEnd(bytes);
+  return bytes;
+}
+
+// The keys typed into the text box: a word, through the window system.
+void TypeAWord(QWidget* box) { QTest::keyClicks(box, "Hi!"); }
+
+// Shift, Control, Alt and Meta, alone and with other keys, as the window
+// system sends them: each modifier's own press comes first, with no
+// modifier held yet.
+void TypeWithModifiers(QWidget* box) {
+  QTest::keyClicks(box, "ab");
+  QTest::keyClick(box, 'C', Qt::ShiftModifier);          // "abC"
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // all of it selected
+  QTest::keyClick(box, 'D', Qt::ShiftModifier);          // "D" in its place
+  QTest::keyClick(box, Qt::Key_Shift);
+  QTest::keyClick(box, Qt::Key_Control);
+  QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Alt, Qt::MetaModifier);
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClicks(box, "e");  // "De"
+}
 
 // A small program: a window at zoom 2 whose label opens a dialog, a timer
 // whose ticks reseed the generator, and the dialog with a text box, a
@@ -101,9 +151,10 @@ class ReplayTest : public FormsTest {
   // clicks and presses on the window, the dialog opened from the label, a
   // word typed into its text box, its failing button (the report closed by
   // its OK), its OK button; then the window's close box.
-  std::vector<std::string> Record(std::string& memoText) {
+  std::vector<std::string> Record(std::string& memoText, void (*type)(QWidget*) = TypeAWord) {
+    std::filesystem::remove(path_);
     std::string error;
-    auto recorder = Recorder::Create(path_.string(), "1.1", error);
+    auto recorder = Recorder::Create(path_.string(), "1.1", 0, error);
     EXPECT_TRUE(recorder) << error;
     recorder->Start();
     Program p;
@@ -117,7 +168,7 @@ class ReplayTest : public FormsTest {
     QTest::qWait(40);
     QTimer::singleShot(0, [&] {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(p.dialog.Widget()));
-      QTest::keyClicks(p.memo->Face(), "Hi!");
+      type(p.memo->Face());
       QTest::qWait(30);
       QTimer::singleShot(20, PressTheReportsOk);
       QTest::mouseClick(p.fail->Face(), Qt::LeftButton);
@@ -146,10 +197,14 @@ class ReplayTest : public FormsTest {
     std::unique_ptr<Player> player;
     std::unique_ptr<Program> program;
   };
-  Replayed Replay(Recording recording, Player::Pace pace, bool changed = false,
+  Replayed Replay(const Recording& recording, Player::Pace pace, bool changed = false,
+                  const std::function<void(Program&)>& duringReplay = {}) {
+    return Replay(ReaderOf(BytesOf(recording)), pace, changed, duringReplay);
+  }
+  Replayed Replay(std::unique_ptr<RecordingReader> reader, Player::Pace pace, bool changed = false,
                   const std::function<void(Program&)>& duringReplay = {}) {
     Replayed r;
-    r.player = std::make_unique<Player>(std::move(recording), pace);
+    r.player = std::make_unique<Player>(std::move(reader), pace);
     r.player->Start();
     r.program = std::make_unique<Program>(changed);
     ShowAndExpose(r.program->game);
@@ -221,10 +276,7 @@ TEST_F(ReplayTest, ARecordingCutShortPlaysUpToItsLastWholeRecord) {
     return r.type == ::Record::Type::Event && r.kind == EventKind::MouseDown && r.object == 4;
   });
   ASSERT_NE(press, whole.records.end());
-  std::string bytes;
-  AppendHeader(bytes, "1.1");
-  for (auto r = whole.records.begin(); r != press; ++r) AppendRecord(bytes, *r);
-  AppendRecord(bytes, *press);
+  std::string bytes = BytesOf(whole, size_t(press - whole.records.begin()) + 1);
   bytes.resize(bytes.size() - 2);  // the press's last bytes never made it
   std::ofstream(path_, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
   const Recording cut = ReadBack();
@@ -235,6 +287,82 @@ TEST_F(ReplayTest, ARecordingCutShortPlaysUpToItsLastWholeRecord) {
   EXPECT_FALSE(r.player->WentAstray());
   const auto open = std::find(recorded.begin(), recorded.end(), "open at 10,5");
   EXPECT_EQ(r.program->log, std::vector<std::string>(recorded.begin(), open));
+}
+
+TEST_F(ReplayTest, KeysWithAnyModifiersReplay) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed, TypeWithModifiers);
+  ASSERT_EQ(typed, "De");
+  const Replayed r = Replay(ReadBack(), Player::Pace::Fast);
+  EXPECT_FALSE(r.player->WentAstray());
+  EXPECT_EQ(r.program->log, recorded);
+  EXPECT_EQ(r.program->memo->Text(), "De");
+}
+
+TEST_F(ReplayTest, AReplayThatGoesAstrayAsAnErrorReportComesUpEnds) {
+  std::string typed;
+  Record(typed);
+  // The program fails at its next tick: the report comes up where the
+  // recording has none, and the replay ends without showing it.
+  const Replayed r = Replay(ReadBack(), Player::Pace::Recorded, false, [](Program& p) {
+    Application->OnException = [](const std::exception& e) { Application->ShowException(e); };
+    p.timer.OnTimer = [](TObject*) { throw Exception("broken"); };
+  });
+  EXPECT_TRUE(r.player->WentAstray());
+}
+
+TEST_F(ReplayTest, ARecordingDamagedOnTheWayPlaysUpToTheDamageAndFails) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed);
+  // The press on the label, the fourth object the program makes, damaged.
+  const Recording whole = ReadBack();
+  const auto press = std::find_if(whole.records.begin(), whole.records.end(), [](const ::Record& r) {
+    return r.type == ::Record::Type::Event && r.kind == EventKind::MouseDown && r.object == 4;
+  });
+  ASSERT_NE(press, whole.records.end());
+  std::string bytes = BytesOf(whole);
+  bytes[BytesOf(whole, size_t(press - whole.records.begin())).size() + 1] ^= 1;
+
+  const Replayed r = Replay(ReaderOf(bytes), Player::Pace::Fast);
+  EXPECT_TRUE(r.player->WentAstray());
+  const auto open = std::find(recorded.begin(), recorded.end(), "open at 10,5");
+  EXPECT_EQ(r.program->log, std::vector<std::string>(recorded.begin(), open));
+}
+
+TEST_F(ReplayTest, AFileThatStopsTakingBytesEndsTheRecordingWhereItSays) {
+  std::filesystem::remove(path_);
+  std::string error;
+  auto recorder = Recorder::Create(path_.string(), "1.1", 0, error);
+  ASSERT_TRUE(recorder) << error;
+  // From here on the file may not grow past 4 KiB, as on a full disk.
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  recorder->Start();
+  Program p;
+  ShowAndExpose(p.game);
+  // Some moves the file takes at the next flush; then more than it can.
+  for (int i = 0; i < 100; ++i) Move(p.game, QPoint(i % 50 * 2, 10));
+  QTest::qWait(700);
+  EXPECT_TRUE(reports.empty());
+  for (int i = 0; i < 500; ++i) Move(p.game, QPoint(i % 50 * 2, 30));
+  EXPECT_TRUE(WaitFor([&] { return !reports.empty(); }));
+  for (int i = 0; i < 100; ++i) Move(p.game, QPoint(i % 50 * 2, 50));
+  QTest::qWait(600);
+  const std::string stopped = recorder->Finish();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+  // Said once in the window, and at the end where the file stops.
+  EXPECT_EQ(reports, std::vector<std::string>{"The run is no longer recorded: cannot write " + path_.string() +
+                                              ": File too large"});
+  const Recording back = ReadBack();
+  EXPECT_FALSE(back.complete);
+  EXPECT_GE(back.records.size(), 100u);
+  EXPECT_LT(back.records.size(), 300u);
+  EXPECT_EQ(stopped, path_.string() + " holds the run up to its record " + std::to_string(back.records.size()) +
+                         " only: the rest of the run could not be written");
 }
 
 }  // namespace
