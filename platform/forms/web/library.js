@@ -1,0 +1,266 @@
+// The functions the C++ web host imports (em++ --js-library). They act on
+// the page through OrvelHost, the host's runtime (the --pre-js files).
+//
+// Units: positions and sizes are in the form's own pixels (client pixels at
+// zoom 1); colours are TColor values $00BBGGRR; strings are UTF-8, valid
+// only during the call; pixels are 4 bytes each in the canvas's order (red,
+// green, blue, alpha), rows one after another without padding. Windows,
+// controls and timers are numbers the host hands out (never 0, never
+// reused).
+//
+// What the host calls back, functions the program exports:
+//   void orvel_web_mouse(int window, int kind, int button, int shift, int x, int y)
+//     A mouse event on the window's client outside the browser's own
+//     controls: kind 0 move (also with no button held), 1 press, 2 release,
+//     3 the second press of a double click (400 ms, 5 CSS pixels); button
+//     0 left, 1 right, 2 middle (0 for a move); shift the modifiers and
+//     buttons held after the event as TShiftState bits (shift 1, alt 2,
+//     ctrl 4, left 8, right 16, middle 32); (x, y) the client pixel, which
+//     lies outside the client while a button pressed on it is held.
+//   void orvel_web_close(int window)
+//     The close box of a dialog, or a message box's OK, was pressed.
+//   void orvel_web_click(int control)
+//     A push button was pressed: clicked, the space bar on it, or Enter
+//     in its window when it is the default button.
+//   int orvel_web_key(int control, const char* key, const char* typed, int modifiers)
+//     A key goes down in a text box: key the KeyboardEvent key name
+//     ("a", "Enter", "Backspace", "ArrowLeft", ...), typed the text it
+//     types ("" for none), modifiers shift 1, alt 2, ctrl 4. Returns 0 to
+//     hold the key back, else the box takes it.
+//   void orvel_web_timer(int timer)
+//     A timer fired.
+//   void orvel_web_file_dropped(const uint8_t* bytes, int size, const char* name)
+//     A file was dropped on the page; the bytes are freed after the call.
+mergeInto(LibraryManager.library, {
+  // A hidden window; style 0 has no frame, 1 a caption (the main window,
+  // which sets the page's zoom), 2 a caption and a close box (a dialog).
+  // Returns the window.
+  host_window_create: function (style, width, height, caption) {
+    return OrvelHost.createWindow(style, width, height, UTF8ToString(caption));
+  },
+
+  host_window_set_caption: function (window, caption) {
+    OrvelHost.setCaption(window, UTF8ToString(caption));
+  },
+
+  // Resizes the client area; its pixels must be presented again.
+  host_window_set_client_size: function (window, width, height) {
+    OrvelHost.setClientSize(window, width, height);
+  },
+
+  // Shows the window over every other; over owner (0 for none) its client
+  // is centred on the owner's client, else the window on the page.
+  host_window_show: function (window, owner) {
+    OrvelHost.showWindow(window, owner);
+  },
+
+  host_window_hide: function (window) {
+    OrvelHost.hideWindow(window);
+  },
+
+  // Removes the window and its controls.
+  host_window_destroy: function (window) {
+    OrvelHost.destroyWindow(window);
+  },
+
+  // Puts the rectangle (x, y, width, height) of the client's pixels on the
+  // screen; pixels holds the whole client (client width x height).
+  host_window_present: function (window, pixels, x, y, width, height) {
+    OrvelHost.present(window, pixels, x, y, width, height);
+  },
+
+  // CSS pixels per form pixel: the page's whole zoom.
+  host_zoom: function () {
+    return OrvelHost.zoom;
+  },
+
+  // A control painted by the program, on the window's client over its surface.
+  host_painted_create: function (window, x, y, width, height) {
+    return OrvelHost.createPainted(window, x, y, width, height);
+  },
+
+  // Clears the painted control: a new painting of it begins.
+  host_paint_begin: function (control) {
+    OrvelHost.beginPaint(control);
+  },
+
+  // Fills the rectangle with the colour.
+  host_paint_fill: function (control, color, x, y, width, height) {
+    OrvelHost.paint(control, {kind: 'fill', color: color, x: x, y: y, width: width, height: height});
+  },
+
+  // Draws a picture of pictureWidth x pictureHeight pixels into the
+  // rectangle, stretched without smoothing when the sizes differ.
+  host_paint_picture: function (control, pixels, pictureWidth, pictureHeight, x, y, width, height) {
+    OrvelHost.paint(control, {kind: 'picture', picture: OrvelHost.picture(pixels, pictureWidth, pictureHeight),
+                              x: x, y: y, width: width, height: height});
+  },
+
+  // Draws one line of text in the rectangle, clipped to it: font family,
+  // em size in pixels, style (bold 1, italic 2), colour; align 0 left and
+  // top, 1 centred and top, 2 centred both ways; crisp nonzero draws it in
+  // one colour, unsmoothed (small text in the windows' fonts).
+  host_paint_text: function (control, text, family, pixels, style, color, x, y, width, height, align, crisp) {
+    OrvelHost.paint(control, {kind: 'text', text: UTF8ToString(text), family: UTF8ToString(family),
+                              pixels: pixels, style: style, color: color, x: x, y: y, width: width,
+                              height: height, align: align, crisp: !!crisp});
+  },
+
+  host_control_set_bounds: function (control, x, y, width, height) {
+    OrvelHost.setBounds(control, x, y, width, height);
+  },
+
+  host_control_set_visible: function (control, visible) {
+    OrvelHost.setVisible(control, !!visible);
+  },
+
+  // The hint shown when the pointer rests on the control; "" for none.
+  host_control_set_hint: function (control, text) {
+    OrvelHost.setHint(control, UTF8ToString(text));
+  },
+
+  // The font of a text box's or button's text, as host_paint_text takes it.
+  host_control_set_font: function (control, family, pixels, style, color) {
+    OrvelHost.setFont(control, UTF8ToString(family), pixels, style, color);
+  },
+
+  // The background of a text box.
+  host_control_set_background: function (control, color) {
+    OrvelHost.setBackground(control, color);
+  },
+
+  // Gives the keyboard focus to a text box or button.
+  host_control_focus: function (control) {
+    OrvelHost.focus(control);
+  },
+
+  // An empty text box, editable, wrapping, with a frame and no scroll bar.
+  host_textbox_create: function (window, x, y, width, height) {
+    var id = OrvelHost.createTextBox(window, x, y, width, height);
+    OrvelHost.setTextBoxStyle(id, 1, 0, 1);
+    return id;
+  },
+
+  // frame 0 none, 1 single; scrollBar nonzero shows the vertical scroll bar
+  // at all times; wrap nonzero breaks lines at the box's width.
+  host_textbox_set_style: function (control, frame, scrollBar, wrap) {
+    OrvelHost.setTextBoxStyle(control, frame, scrollBar, wrap);
+  },
+
+  // Replaces the text (lines joined by "\n"); caret and scroll go to the start.
+  host_textbox_set_text: function (control, text) {
+    OrvelHost.setText(control, UTF8ToString(text));
+  },
+
+  // The text as it stands, edits included, in memory from malloc that the caller frees.
+  host_textbox_text__deps: ['malloc'],
+  host_textbox_text: function (control) {
+    return allocateUTF8(OrvelHost.text(control));
+  },
+
+  // Applies a key as orvel_web_key reported it (a replay types it again).
+  host_textbox_type: function (control, key, typed) {
+    OrvelHost.typeKey(control, UTF8ToString(key), UTF8ToString(typed));
+  },
+
+  // A push button with the caption.
+  host_button_create: function (window, x, y, width, height, caption) {
+    return OrvelHost.createButton(window, x, y, width, height, UTF8ToString(caption));
+  },
+
+  host_button_set_caption: function (control, caption) {
+    OrvelHost.setButtonCaption(control, UTF8ToString(caption));
+  },
+
+  // Whether Enter in the button's window, outside a text box, presses it.
+  host_button_set_default: function (control, isDefault) {
+    OrvelHost.setDefaultButton(control, !!isDefault);
+  },
+
+  // A timer every interval milliseconds (repeat nonzero) or once; calls
+  // orvel_web_timer with the number it returns. A tick that would come
+  // sooner than half an interval after the last is dropped.
+  host_timer_start: function (interval, repeat) {
+    return OrvelHost.startTimer(interval, !!repeat);
+  },
+
+  // Stops a timer; one that has stopped or fired already is ignored.
+  host_timer_stop: function (timer) {
+    OrvelHost.stopTimer(timer);
+  },
+
+  // Waits, suspended, until host_modal_end ends this showing of the window
+  // (already shown) and every showing begun over it has ended; returns the
+  // result it was ended with. Meanwhile every other window shown takes no
+  // input; timers and input to this window and those over it go on.
+  // Must be listed in ASYNCIFY_IMPORTS.
+  host_modal_wait__deps: ['$Asyncify'],
+  host_modal_wait: function (window) {
+    return Asyncify.handleSleep(function (resume) {
+      OrvelHost.beginShowing(window, resume);
+    });
+  },
+
+  // Ends the innermost showing of the window with result; its waiter
+  // resumes after the current event.
+  host_modal_end: function (window, result) {
+    OrvelHost.endShowing(window, result);
+  },
+
+  // A hidden message box: the stop icon, the text (lines split at "\n"),
+  // an OK button; the caption. Returns its window, to show, wait on and
+  // destroy like any other.
+  host_message_box_create: function (text, caption) {
+    return OrvelHost.createMessageBox(UTF8ToString(text), UTF8ToString(caption));
+  },
+
+  // The page's title.
+  host_app_set_title: function (title) {
+    document.title = UTF8ToString(title);
+  },
+
+  // The page's icon, width x height pixels.
+  host_app_set_icon: function (pixels, width, height) {
+    var link = document.querySelector('link[rel=icon]') || OrvelHost.element('link', '', document.head);
+    link.rel = 'icon';
+    link.href = OrvelHost.picture(pixels, width, height).toDataURL();
+  },
+
+  // A short tone; silent until the user's first press or key on the page.
+  host_beep: function () {
+    OrvelHost.beep();
+  },
+
+  // The recording the page's address asks for (?replay=URL, &fast to play
+  // it back to back): its bytes, in memory from malloc that the caller frees,
+  // with *size and *fast set. No recording asked for gives 0 and *size 0;
+  // one that could not be fetched gives 0 and *size -1 (the page says why).
+  host_replay_take__deps: ['malloc', 'free'],
+  host_replay_take: function (size, fast) {
+    var replay = OrvelHost.replay;
+    HEAP32[fast >> 2] = replay && replay.fast ? 1 : 0;
+    if (!replay || !replay.bytes) {
+      HEAP32[size >> 2] = replay ? -1 : 0;
+      return 0;
+    }
+    HEAP32[size >> 2] = replay.bytes.length;
+    return OrvelHost.copyIn(replay.bytes);
+  },
+
+  // The address given with ?replay=, in memory from malloc that the caller
+  // frees; 0 when none was given.
+  host_replay_url__deps: ['malloc'],
+  host_replay_url: function () {
+    return OrvelHost.replay ? allocateUTF8(OrvelHost.replay.url) : 0;
+  },
+
+  // Offers size bytes as a file named name, through the page's save link.
+  host_offer_download: function (bytes, size, name) {
+    OrvelHost.offerDownload(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+  },
+
+  // Shows a summary line on the page and in the console.
+  host_summary: function (line) {
+    OrvelHost.showSummary(UTF8ToString(line));
+  },
+});

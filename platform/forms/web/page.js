@@ -1,0 +1,57 @@
+// The page around the windows: the zoom, the largest whole one at which the
+// main window fits the desktop area; full screen through the Fullscreen API
+// (Alt+Return or the page's full-screen control), where the main window
+// loses its frame and sits centred on black at the largest whole zoom; and
+// a new layout whenever the page's size, zoom or pixel ratio changes.
+OrvelHost.fullScreen = false;
+
+// The largest whole zoom at which the main window fits; 1 when none does.
+OrvelHost.chooseZoom = function () {
+  var H = OrvelHost, main = H.mainWindow();
+  if (!main || !main.width || !main.height) return 1;
+  var desktop = H.desktopElement();
+  var frame = H.captionHidden(main) ? 0 : 2;
+  var caption = H.captionHidden(main) ? 0 : H.captionHeight;
+  var across = Math.floor((desktop.clientWidth - frame) / main.width);
+  var down = Math.floor((desktop.clientHeight - frame - caption) / main.height);
+  return Math.max(1, Math.min(across, down));
+};
+
+OrvelHost.toggleFullScreen = function () {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else OrvelHost.desktopElement().requestFullscreen().catch(function (error) {
+    console.warn('full screen refused: ' + error.message);
+  });
+};
+
+document.addEventListener('fullscreenchange', function () {
+  OrvelHost.fullScreen = document.fullscreenElement === OrvelHost.desktopElement();
+  OrvelHost.desktopElement().classList.toggle('orvel-fullscreen', OrvelHost.fullScreen);
+  OrvelHost.layout();
+});
+
+addEventListener('keydown', function (event) {
+  if (event.key == 'Enter' && event.altKey && !event.ctrlKey && !event.shiftKey) {
+    event.preventDefault();
+    event.stopPropagation();
+    OrvelHost.toggleFullScreen();
+  }
+}, true);
+
+addEventListener('resize', function () { OrvelHost.layout(); });
+
+// A change of the pixel ratio (page zoom, another screen) comes as a change
+// of the media query that matched the old one.
+OrvelHost.watchPixelRatio = function () {
+  var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+  query.addEventListener('change', function () {
+    OrvelHost.layout();
+    OrvelHost.watchPixelRatio();
+  }, {once: true});
+};
+OrvelHost.watchPixelRatio();
+
+addEventListener('DOMContentLoaded', function () {
+  var button = document.getElementById('orvel-fullscreen');
+  if (button) button.addEventListener('click', OrvelHost.toggleFullScreen);
+});

@@ -1,0 +1,71 @@
+// Recordings from and to the page: `?replay=URL` fetched before the program
+// starts (with `&fast`, played back to back), a file dropped on the page
+// handed to C++, a recording C++ gives offered as a link to save, and the
+// summary line shown on the page and in the console.
+OrvelHost.query = new URLSearchParams(location.search);
+// The recording asked for: null when none; its bytes, or the reason it could not be had.
+OrvelHost.replay = null;
+
+if (OrvelHost.query.has('replay')) {
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    var H = OrvelHost, url = H.query.get('replay');
+    H.replay = {url: url, fast: H.query.has('fast'), bytes: null, error: ''};
+    addRunDependency('orvel-replay');
+    fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      H.replay.bytes = new Uint8Array(buffer);
+    }).catch(function (error) {
+      H.replay.error = error.message;
+      H.showStatus('cannot fetch ' + url + ': ' + error.message);
+    }).finally(function () {
+      removeRunDependency('orvel-replay');
+    });
+  });
+}
+
+// Copies `bytes` into memory from malloc; the caller frees it.
+OrvelHost.copyIn = function (bytes) {
+  var pointer = _malloc(Math.max(1, bytes.length));
+  HEAPU8.set(bytes, pointer);
+  return pointer;
+};
+
+addEventListener('dragover', function (event) { event.preventDefault(); });
+addEventListener('drop', function (event) {
+  event.preventDefault();
+  var file = event.dataTransfer && event.dataTransfer.files[0];
+  if (!file) return;
+  file.arrayBuffer().then(function (buffer) {
+    var pointer = OrvelHost.copyIn(new Uint8Array(buffer));
+    try {
+      OrvelHost.call('orvel_web_file_dropped', pointer, buffer.byteLength, file.name);
+    } finally {
+      _free(pointer);
+    }
+  });
+});
+
+// Offers `bytes` to save as `name`, as a link on the page.
+OrvelHost.offerDownload = function (bytes, name) {
+  var link = document.getElementById('orvel-save');
+  if (!link) return;
+  if (link.href) URL.revokeObjectURL(link.href);
+  link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  link.download = name;
+  link.hidden = false;
+};
+
+OrvelHost.showSummary = function (line) {
+  console.log(line);
+  var summary = document.getElementById('orvel-summary');
+  if (summary) summary.textContent = line;
+};
+
+// A line about the page itself (a recording that could not be fetched).
+OrvelHost.showStatus = function (line) {
+  console.warn(line);
+  var status = document.getElementById('orvel-status');
+  if (status) status.textContent = line;
+};

@@ -1,0 +1,167 @@
+// Windows: each form is an element with an optional caption bar and a client
+// area holding the surface (a canvas of the client's size in the form's own
+// pixels, shown blown up without smoothing) and the controls.
+OrvelHost.windowStyles = {plain: 0, main: 1, dialog: 2};
+// Height of a caption bar in CSS pixels; like the desktop's window frame it does not zoom.
+OrvelHost.captionHeight = 22;
+// The highest stacking order given so far.
+OrvelHost.topOrder = 0;
+
+// A hidden window of `style` (0 no caption, 1 caption, 2 caption and close
+// box) with a client area `width` x `height` form pixels; returns its number.
+OrvelHost.createWindow = function (style, width, height, caption) {
+  var H = OrvelHost;
+  var win = {style: style, width: width, height: height, owner: 0, visible: false,
+             controls: [], defaultButton: 0, disabledBy: 0, view: null};
+  win.element = H.element('div', 'orvel-window', H.desktopElement());
+  win.element.hidden = true;
+  if (style != H.windowStyles.plain) {
+    win.element.classList.add(style == H.windowStyles.main ? 'orvel-main' : 'orvel-dialog');
+    var bar = H.element('div', 'orvel-caption', win.element);
+    win.captionText = H.element('span', 'orvel-caption-text', bar);
+    if (style == H.windowStyles.dialog) {
+      var close = H.element('button', 'orvel-close', bar);
+      close.type = 'button';
+      close.tabIndex = -1;
+      close.title = 'Close';
+      close.addEventListener('click', function () { H.call('orvel_web_close', win.id); });
+    }
+  }
+  win.client = H.element('div', 'orvel-client', win.element);
+  win.surface = H.element('canvas', 'orvel-surface', win.client);
+  win.context = win.surface.getContext('2d');
+  win.id = H.add(win);
+  H.setCaption(win.id, caption);
+  H.setClientSize(win.id, width, height);
+  H.listenToMouse(win);
+  H.listenToKeys(win);
+  return win.id;
+};
+
+OrvelHost.setCaption = function (id, caption) {
+  var win = OrvelHost.get(id);
+  if (win.captionText) win.captionText.textContent = caption;
+};
+
+// Resizes the client area; the surface's pixels are lost.
+OrvelHost.setClientSize = function (id, width, height) {
+  var win = OrvelHost.get(id);
+  win.width = width;
+  win.height = height;
+  win.surface.width = width;
+  win.surface.height = height;
+  win.view = null;
+  OrvelHost.layout();
+};
+
+// Shows the window above every other; a window shown over `ownerId` (0 for
+// none) has its client centred on the owner's client.
+OrvelHost.showWindow = function (id, ownerId) {
+  var win = OrvelHost.get(id);
+  win.owner = ownerId;
+  win.visible = true;
+  win.element.hidden = false;
+  win.element.style.zIndex = String(++OrvelHost.topOrder);
+  OrvelHost.layout();
+};
+
+OrvelHost.hideWindow = function (id) {
+  var win = OrvelHost.get(id);
+  win.visible = false;
+  win.element.hidden = true;
+  OrvelHost.hideHint();
+};
+
+OrvelHost.destroyWindow = function (id) {
+  var win = OrvelHost.get(id);
+  OrvelHost.hideWindow(id);
+  win.controls.forEach(function (control) { OrvelHost.remove(control.id); });
+  win.element.remove();
+  OrvelHost.remove(id);
+};
+
+// Puts the rectangle (x, y, width, height) of the client's pixels on the
+// surface. `pixels` is the address in the program's memory of the whole
+// client's pixels, 4 bytes each in the canvas's order (red, green, blue,
+// alpha), rows one after another.
+OrvelHost.present = function (id, pixels, x, y, width, height) {
+  var win = OrvelHost.get(id);
+  // A view on the program's memory, made again when the memory grows or the pixels move.
+  if (!win.view || win.view.data.buffer !== HEAPU8.buffer || win.viewAddress !== pixels) {
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, win.width * win.height * 4);
+    win.view = new ImageData(bytes, win.width, win.height);
+    win.viewAddress = pixels;
+  }
+  win.context.putImageData(win.view, 0, 0, x, y, width, height);
+  if (!OrvelHost.firstFrameTime) OrvelHost.firstFrameTime = performance.now();
+};
+
+// The window's outer size in CSS pixels at the page's zoom.
+OrvelHost.outerSize = function (win) {
+  var caption = win.style != OrvelHost.windowStyles.plain && !OrvelHost.captionHidden(win);
+  var border = win.style == OrvelHost.windowStyles.plain || OrvelHost.captionHidden(win) ? 0 : 2;
+  return {width: win.width * OrvelHost.zoom + border,
+          height: win.height * OrvelHost.zoom + border + (caption ? OrvelHost.captionHeight : 0)};
+};
+
+// Whether the window shows without its frame: the main window in full screen.
+OrvelHost.captionHidden = function (win) {
+  return OrvelHost.fullScreen && win.style == OrvelHost.windowStyles.main;
+};
+
+// The main window: the first window made with a caption and no close box.
+OrvelHost.mainWindow = function () {
+  return OrvelHost.objects.find(function (o) {
+    return o && o.surface && o.style == OrvelHost.windowStyles.main;
+  });
+};
+
+// Places and sizes every window and control at the page's zoom: the main
+// window centred on the desktop, every other window's client centred on its
+// owner's (on the desktop when it has none), never above or left of it.
+OrvelHost.layout = function () {
+  var H = OrvelHost;
+  H.zoom = H.chooseZoom();
+  var desktop = H.desktopElement();
+  var area = {left: 0, top: 0, width: desktop.clientWidth, height: desktop.clientHeight};
+  var windows = H.objects.filter(function (o) { return o && o.surface; });
+  windows.forEach(function (win) {
+    win.element.classList.toggle('orvel-frameless', H.captionHidden(win));
+    win.client.style.width = win.width * H.zoom + 'px';
+    win.client.style.height = win.height * H.zoom + 'px';
+    win.controls.forEach(H.placeControl);
+  });
+  var main = H.mainWindow();
+  if (main) H.centre(main, area, true);
+  // Owners first: a dialog over a dialog follows it.
+  windows.sort(function (a, b) { return a.element.style.zIndex - b.element.style.zIndex; });
+  windows.forEach(function (win) {
+    if (win === main || !win.visible) return;
+    var owner = win.owner && H.objects[win.owner];
+    if (owner && owner.visible) {
+      var rect = owner.client.getBoundingClientRect();
+      var base = desktop.getBoundingClientRect();
+      H.centre(win, {left: rect.left - base.left, top: rect.top - base.top,
+                     width: rect.width, height: rect.height}, false);
+    } else {
+      H.centre(win, area, true);
+    }
+  });
+};
+
+// Puts the window's client (or, with `whole`, its outer box) centred on `area`.
+OrvelHost.centre = function (win, area, whole) {
+  var size = OrvelHost.outerSize(win);
+  var client = {width: win.width * OrvelHost.zoom, height: win.height * OrvelHost.zoom};
+  var box = whole ? size : client;
+  var left = area.left + Math.floor((area.width - box.width) / 2);
+  var top = area.top + Math.floor((area.height - box.height) / 2);
+  if (!whole) {
+    // From the client's corner to the window's: the frame, and the caption above.
+    var frame = (size.width - client.width) / 2;
+    left -= frame;
+    top -= size.height - client.height - frame;
+  }
+  win.element.style.left = Math.max(0, left) + 'px';
+  win.element.style.top = Math.max(0, top) + 'px';
+};

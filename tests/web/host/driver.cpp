@@ -1,0 +1,241 @@
+// A small program over the browser host's JavaScript, for its tests: a main
+// window with a surface of known pixels and a few controls, a title over it
+// shown modally from main, two dialogs and the message box that nest, a
+// 20 ms tick. It writes what reaches it to Module.log, one line each, for
+// the test to read.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern "C" {
+int host_window_create(int style, int width, int height, const char* caption);
+void host_window_show(int window, int owner);
+void host_window_hide(int window);
+void host_window_destroy(int window);
+void host_window_present(int window, const uint8_t* pixels, int x, int y, int width, int height);
+int host_painted_create(int window, int x, int y, int width, int height);
+void host_paint_begin(int control);
+void host_paint_fill(int control, uint32_t color, int x, int y, int width, int height);
+void host_paint_picture(int control, const uint8_t* pixels, int pictureWidth, int pictureHeight, int x,
+                        int y, int width, int height);
+void host_paint_text(int control, const char* text, const char* family, int pixels, int style,
+                     uint32_t color, int x, int y, int width, int height, int align, int crisp);
+void host_control_set_hint(int control, const char* text);
+void host_control_set_font(int control, const char* family, int pixels, int style, uint32_t color);
+void host_control_focus(int control);
+int host_textbox_create(int window, int x, int y, int width, int height);
+void host_textbox_set_style(int control, int frame, int scrollBar, int wrap);
+void host_textbox_set_text(int control, const char* text);
+char* host_textbox_text(int control);
+void host_textbox_type(int control, const char* key, const char* typed);
+int host_button_create(int window, int x, int y, int width, int height, const char* caption);
+void host_button_set_default(int control, int isDefault);
+int host_timer_start(int interval, int repeat);
+void host_timer_stop(int timer);
+int host_modal_wait(int window);
+void host_modal_end(int window, int result);
+int host_message_box_create(const char* text, const char* caption);
+void host_app_set_title(const char* title);
+void host_beep();
+uint8_t* host_replay_take(int* size, int* fast);
+void host_offer_download(const uint8_t* bytes, int size, const char* name);
+void host_summary(const char* line);
+}
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 455;
+constexpr char kFont[] = "ＭＳ Ｐゴシック";
+
+// One line to the test.
+void Log(const std::string& line) {
+  EM_ASM({ (Module.log = Module.log || []).push(UTF8ToString($0)); }, line.c_str());
+}
+
+std::vector<uint8_t> surface(kWidth * kHeight * 4);
+int mainWindow, title, dialogA, dialogB;
+int titleGame, openA, openB, okB, errorB, beepButton, textBox, label;
+int ticks = 0, tickTimer = 0, caught = 0;
+int depth = 0;
+
+// The surface's known pattern: red x, green y, blue their xor, each cut to a byte.
+void PaintPattern(int x0, int y0, int width, int height, int offset) {
+  for (int y = y0; y < y0 + height; ++y)
+    for (int x = x0; x < x0 + width; ++x) {
+      uint8_t* p = &surface[(y * kWidth + x) * 4];
+      p[0] = uint8_t(x + offset);
+      p[1] = uint8_t(y + offset);
+      p[2] = uint8_t((x ^ y) + offset);
+      p[3] = 255;
+    }
+  host_window_present(mainWindow, surface.data(), x0, y0, width, height);
+}
+
+// Shows `window` over `owner` and waits for its result, as a form's modal
+// showing does; a local of this frame must survive the wait.
+int ShowModal(int window, int owner, const char* name) {
+  const std::string frame = std::string("frame of ") + name;
+  ++depth;
+  Log("open " + std::string(name) + " depth " + std::to_string(depth));
+  host_window_show(window, owner);
+  const int result = host_modal_wait(window);
+  host_window_hide(window);
+  --depth;
+  Log("closed " + std::string(name) + " " + std::to_string(result) + " " + frame + " ticks>0 " +
+      std::to_string(ticks > 0));
+  return result;
+}
+
+void ShowError(const char* text, int owner) {
+  const int box = host_message_box_create(text, "Orvel");
+  ShowModal(box, owner, "box");
+  host_window_destroy(box);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void orvel_web_mouse(int window, int kind, int button, int shift, int x, int y) {
+  Log("mouse " + std::to_string(window == mainWindow ? 0 : window) + " " + std::to_string(kind) + " " +
+      std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + " " +
+      std::to_string(y));
+}
+
+EMSCRIPTEN_KEEPALIVE void orvel_web_close(int window) {
+  Log("close " + std::string(window == dialogA ? "A" : window == dialogB ? "B" : "box"));
+  host_modal_end(window, 2);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvel_web_click(int control) {
+  if (control == titleGame) {
+    Log("click GAME");
+    host_modal_end(title, 1);
+  } else if (control == openA) {
+    Log("click openA");
+    ShowModal(dialogA, mainWindow, "A");
+  } else if (control == openB) {
+    Log("click openB");
+    ShowModal(dialogB, dialogA, "B");
+  } else if (control == okB) {
+    Log("click okB");
+    host_modal_end(dialogB, 1);
+  } else if (control == errorB) {
+    Log("click errorB");
+    ShowError("Tick failed.\nSecond line.", dialogB);
+  } else if (control == beepButton) {
+    host_beep();
+  }
+}
+
+// Holds back every "x"; lets the rest through.
+EMSCRIPTEN_KEEPALIVE int orvel_web_key(int, const char* key, const char* typed, int modifiers) {
+  Log("key " + std::string(key) + " [" + typed + "] " + std::to_string(modifiers));
+  return std::string(key) != "x";
+}
+
+EMSCRIPTEN_KEEPALIVE void orvel_web_timer(int timer) {
+  if (timer != tickTimer) {
+    Log("single shot " + std::to_string(timer));
+    return;
+  }
+  ++ticks;
+  EM_ASM({ (Module.ticks = Module.ticks || []).push(performance.now()); });
+  // An exception thrown and caught inside a tick, while showings are suspended.
+  try {
+    if (ticks % 25 == 0) throw std::runtime_error("in a tick");
+  } catch (const std::exception&) {
+    ++caught;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void orvel_web_file_dropped(const uint8_t* bytes, int size, const char* name) {
+  unsigned sum = 0;
+  for (int i = 0; i < size; ++i) sum = sum * 31 + bytes[i];
+  Log("dropped " + std::string(name) + " " + std::to_string(size) + " " + std::to_string(sum));
+}
+
+// For the test: repaint a rectangle of the surface with the pattern moved by offset.
+EMSCRIPTEN_KEEPALIVE void driver_paint(int x, int y, int width, int height, int offset) {
+  PaintPattern(x, y, width, height, offset);
+}
+
+// For the test: end a dialog's showing ('A', 'B') from outside any event of its own.
+EMSCRIPTEN_KEEPALIVE void driver_end(int which, int result) {
+  host_modal_end(which == 'A' ? dialogA : dialogB, result);
+}
+
+EMSCRIPTEN_KEEPALIVE int driver_caught() { return caught; }
+
+EMSCRIPTEN_KEEPALIVE void driver_type(const char* key, const char* typed) {
+  host_textbox_type(textBox, key, typed);
+  char* text = host_textbox_text(textBox);
+  Log(std::string("text ") + text);
+  free(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_single_shot(int interval) {
+  Log("armed " + std::to_string(host_timer_start(interval, 0)));
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_stop_tick() { host_timer_stop(tickTimer); }
+
+EMSCRIPTEN_KEEPALIVE void driver_offer(const char* text) {
+  host_offer_download(reinterpret_cast<const uint8_t*>(text), int(std::string(text).size()), "run.rec");
+  host_summary(text);
+}
+
+}  // extern "C"
+
+int main() {
+  host_app_set_title("Orvel host test");
+  mainWindow = host_window_create(1, kWidth, kHeight, "Main");
+  PaintPattern(0, 0, kWidth, kHeight, 0);
+  // A painted label at the bottom: a crisp 12-pixel text and a smooth 24-pixel one.
+  label = host_painted_create(mainWindow, 0, 400, 480, 55);
+  host_paint_begin(label);
+  host_paint_fill(label, 0xC0C0C0, 0, 0, 480, 55);
+  host_paint_text(label, "SCORE 0123", kFont, 12, 0, 0x000080, 4, 4, 200, 16, 0, 1);
+  host_paint_text(label, "ORVEL", kFont, 24, 1, 0x000080, 240, 0, 240, 55, 2, 0);
+  const uint8_t picture[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  host_paint_picture(label, picture, 2, 2, 210, 20, 20, 20);
+  host_control_set_hint(label, "the bottom bar");
+  openA = host_button_create(mainWindow, 400, 10, 70, 24, "dialog");
+  beepButton = host_button_create(mainWindow, 400, 40, 70, 24, "beep");
+
+  dialogA = host_window_create(2, 300, 200, "Dialog A");
+  openB = host_button_create(dialogA, 10, 10, 100, 24, "open B");
+  textBox = host_textbox_create(dialogA, 10, 40, 280, 150);
+  host_textbox_set_style(textBox, 1, 1, 1);
+  host_control_set_font(textBox, kFont, 12, 0, 0);
+  host_textbox_set_text(textBox, "line one\nline two");
+
+  dialogB = host_window_create(2, 200, 100, "Dialog B");
+  okB = host_button_create(dialogB, 110, 66, 80, 24, "OK");
+  host_button_set_default(okB, 1);
+  errorB = host_button_create(dialogB, 10, 66, 80, 24, "error");
+
+  title = host_window_create(0, kWidth, kHeight, "");
+  titleGame = host_button_create(title, 200, 300, 80, 30, "GAME");
+
+  int size = 0, fast = 0;
+  if (uint8_t* bytes = host_replay_take(&size, &fast)) {
+    Log("replay " + std::to_string(size) + " fast " + std::to_string(fast) + " first " +
+        std::to_string(bytes[0]));
+    free(bytes);
+  } else {
+    Log("replay none " + std::to_string(size));
+  }
+
+  tickTimer = host_timer_start(20, 1);
+  host_window_show(mainWindow, 0);
+  Log("ready");
+  ShowModal(title, mainWindow, "title");
+  Log("main goes on");
+  return 0;
+}
