@@ -27,6 +27,10 @@ OrvelHost.createWindow = function (style, width, height, caption) {
       close.addEventListener('click', function () { H.call('orvel_web_close', win.id); });
     }
   }
+  // The window takes the keyboard when it comes up; it gives it back to
+  // the control that had it.
+  win.element.tabIndex = -1;
+  win.element.addEventListener('focusin', function (event) { win.lastFocus = event.target; });
   win.client = H.element('div', 'orvel-client', win.element);
   win.surface = H.element('canvas', 'orvel-surface', win.client);
   win.context = win.surface.getContext('2d');
@@ -63,13 +67,29 @@ OrvelHost.showWindow = function (id, ownerId) {
   win.element.hidden = false;
   win.element.style.zIndex = String(++OrvelHost.topOrder);
   OrvelHost.layout();
+  OrvelHost.activate(win);
 };
 
+// The keyboard goes to the window, to the control in it that had it last.
+OrvelHost.activate = function (win) {
+  var focus = win.lastFocus;
+  if (focus && win.element.contains(focus) && !focus.hidden) focus.focus();
+  else win.element.focus();
+};
+
+// Hides the window; the keyboard goes to the topmost window left that takes input.
 OrvelHost.hideWindow = function (id) {
-  var win = OrvelHost.get(id);
+  var H = OrvelHost, win = H.get(id);
+  var hadFocus = win.element.contains(document.activeElement);
   win.visible = false;
   win.element.hidden = true;
-  OrvelHost.hideHint();
+  H.hideHint();
+  if (!hadFocus) return;
+  var top = null;
+  H.objects.forEach(function (o) {
+    if (o && o.surface && o.visible && !o.element.inert && (!top || +o.element.style.zIndex > +top.element.style.zIndex)) top = o;
+  });
+  if (top) H.activate(top);
 };
 
 OrvelHost.destroyWindow = function (id) {
