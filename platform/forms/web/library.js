@@ -8,7 +8,10 @@
 // controls and timers are numbers the host hands out (never 0, never
 // reused).
 //
-// What the host calls back, functions the program exports:
+// What the host calls back, functions the program exports. The strings and
+// bytes they are given are valid until they return or begin a modal
+// showing, whichever comes first: C++ copies what it keeps before it shows
+// anything modally.
 //   void orvel_web_mouse(int window, int kind, int button, int shift, int x, int y)
 //     A mouse event on the window's client outside the browser's own
 //     controls: kind 0 move (also with no button held), 1 press, 2 release,

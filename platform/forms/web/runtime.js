@@ -29,25 +29,23 @@ var OrvelHost = {
   },
 
   // Calls the C++ export `name` with numbers and strings; strings go in as
-  // UTF-8 on the stack, valid during the call only.
+  // UTF-8 from malloc, freed when the call returns. A call that begins a
+  // modal showing returns at once, while its C++ is suspended: the strings
+  // are freed then too, so C++ copies what it keeps before it shows anything
+  // modally. (They cannot live on the C++ stack: the frames of a suspended
+  // showing stay there, below where the call began.)
   call: function (name) {
     var fn = Module['_' + name];
     if (!fn) throw new Error('the program has no ' + name);
     var args = Array.prototype.slice.call(arguments, 1);
-    var stack = 0;
+    var strings = [];
     for (var i = 0; i < args.length; ++i) {
-      if (typeof args[i] == 'string') {
-        if (!stack) stack = stackSave();
-        var size = lengthBytesUTF8(args[i]) + 1;
-        var ptr = stackAlloc(size);
-        stringToUTF8(args[i], ptr, size);
-        args[i] = ptr;
-      }
+      if (typeof args[i] == 'string') strings.push(args[i] = allocateUTF8(args[i]));
     }
     try {
       return fn.apply(null, args);
     } finally {
-      if (stack) stackRestore(stack);
+      strings.forEach(function (pointer) { _free(pointer); });
     }
   },
 

@@ -154,10 +154,16 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_timer(int timer) {
   }
 }
 
+// A file named modal.rec opens dialog A from inside the callback, after
+// copying its name.
 EMSCRIPTEN_KEEPALIVE void orvel_web_file_dropped(const uint8_t* bytes, int size, const char* name) {
   unsigned sum = 0;
   for (int i = 0; i < size; ++i) sum = sum * 31 + bytes[i];
-  Log("dropped " + std::string(name) + " " + std::to_string(size) + " " + std::to_string(sum));
+  const std::string kept = name;
+  Log("dropped " + kept + " " + std::to_string(size) + " " + std::to_string(sum));
+  if (kept != "modal.rec") return;
+  ShowModal(dialogA, mainWindow, "A");
+  Log("after the showing " + kept);
 }
 
 // For the test: repaint a rectangle of the surface with the pattern moved by offset.

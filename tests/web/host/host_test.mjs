@@ -391,6 +391,20 @@ test('recordings: ?replay= fetched before the program starts, a failed fetch sai
   });
   // 1 * 31 * 31 + 2 * 31 + 3
   await waitLog(page, 'dropped dropped.rec 3 1026');
+  await closeTitle(page);
+  // A callback with strings that shows a dialog modally: its frame survives, and so do later calls'.
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array([4])], 'modal.rec'));
+    document.body.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: data }));
+  });
+  await waitLog(page, 'open A depth 1');
+  await page.waitForTimeout(100);
+  await page.click('textarea');
+  await page.keyboard.type('q');
+  await page.click('.orvel-dialog:not([hidden]) .orvel-close');
+  await waitLog(page, 'after the showing modal.rec');
+  assert.deepEqual((await log(page)).slice(-3), ['close A', 'closed A 2 frame of A ticks>0 1', 'after the showing modal.rec']);
   await page.evaluate(() => OrvelHost.call('driver_offer', 'ticks 12 stage 1'));
   const link = await page.evaluate(async () => {
     const a = document.getElementById('orvel-save');
