@@ -10,10 +10,9 @@ OrvelHost.chooseZoom = function () {
   var H = OrvelHost, main = H.mainWindow();
   if (!main || !main.width || !main.height) return 1;
   var desktop = H.desktopElement();
-  var frame = H.captionHidden(main) ? 0 : 2;
-  var caption = H.captionHidden(main) ? 0 : H.captionHeight;
-  var across = Math.floor((desktop.clientWidth - frame) / main.width);
-  var down = Math.floor((desktop.clientHeight - frame - caption) / main.height);
+  var frame = H.frameSize(main);
+  var across = Math.floor((desktop.clientWidth - frame.width) / main.width);
+  var down = Math.floor((desktop.clientHeight - frame.height) / main.height);
   return Math.max(1, Math.min(across, down));
 };
 

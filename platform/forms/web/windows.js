@@ -116,16 +116,22 @@ OrvelHost.present = function (id, pixels, x, y, width, height) {
   if (!OrvelHost.firstFrameTime) OrvelHost.firstFrameTime = performance.now();
 };
 
+// What the frame adds to the client, in CSS pixels: the border (1 each
+// side) and the caption bar; nothing for a plain window or one shown
+// frameless.
+OrvelHost.frameSize = function (win) {
+  var framed = win.style != OrvelHost.windowStyles.plain && !OrvelHost.frameless(win);
+  return framed ? {width: 2, height: 2 + OrvelHost.captionHeight} : {width: 0, height: 0};
+};
+
 // The window's outer size in CSS pixels at the page's zoom.
 OrvelHost.outerSize = function (win) {
-  var caption = win.style != OrvelHost.windowStyles.plain && !OrvelHost.captionHidden(win);
-  var border = win.style == OrvelHost.windowStyles.plain || OrvelHost.captionHidden(win) ? 0 : 2;
-  return {width: win.width * OrvelHost.zoom + border,
-          height: win.height * OrvelHost.zoom + border + (caption ? OrvelHost.captionHeight : 0)};
+  var frame = OrvelHost.frameSize(win);
+  return {width: win.width * OrvelHost.zoom + frame.width, height: win.height * OrvelHost.zoom + frame.height};
 };
 
 // Whether the window shows without its frame: the main window in full screen.
-OrvelHost.captionHidden = function (win) {
+OrvelHost.frameless = function (win) {
   return OrvelHost.fullScreen && win.style == OrvelHost.windowStyles.main;
 };
 
@@ -146,7 +152,7 @@ OrvelHost.layout = function () {
   var area = {left: 0, top: 0, width: desktop.clientWidth, height: desktop.clientHeight};
   var windows = H.objects.filter(function (o) { return o && o.surface; });
   windows.forEach(function (win) {
-    win.element.classList.toggle('orvel-frameless', H.captionHidden(win));
+    win.element.classList.toggle('orvel-frameless', H.frameless(win));
     win.client.style.width = win.width * H.zoom + 'px';
     win.client.style.height = win.height * H.zoom + 'px';
     win.controls.forEach(H.placeControl);
@@ -171,16 +177,14 @@ OrvelHost.layout = function () {
 
 // Puts the window's client (or, with `whole`, its outer box) centred on `area`.
 OrvelHost.centre = function (win, area, whole) {
-  var size = OrvelHost.outerSize(win);
-  var client = {width: win.width * OrvelHost.zoom, height: win.height * OrvelHost.zoom};
-  var box = whole ? size : client;
+  var H = OrvelHost, frame = H.frameSize(win);
+  var box = whole ? H.outerSize(win) : {width: win.width * H.zoom, height: win.height * H.zoom};
   var left = area.left + Math.floor((area.width - box.width) / 2);
   var top = area.top + Math.floor((area.height - box.height) / 2);
   if (!whole) {
-    // From the client's corner to the window's: the frame, and the caption above.
-    var frame = (size.width - client.width) / 2;
-    left -= frame;
-    top -= size.height - client.height - frame;
+    // From the client's corner to the window's: the border, and the caption above.
+    left -= frame.width / 2;
+    top -= frame.height - frame.width / 2;
   }
   win.element.style.left = Math.max(0, left) + 'px';
   win.element.style.top = Math.max(0, top) + 'px';
