@@ -3,17 +3,21 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { decodePng } from './png.mjs';
-import { launch, serve } from './harness.mjs';
+import { chromium } from 'playwright-core';
+import { serve } from '../browser.mjs';
 
 const folder = process.argv[2];
 let site, browser;
 before(async () => {
   site = await serve(folder);
-  browser = await launch();
+  // A context for each test: each has its own viewport and pixel ratio.
+  browser = await chromium.launch({ executablePath: process.env.ORVEL_CHROMIUM ?? '/usr/bin/chromium',
+                                    chromiumSandbox: process.getuid?.() !== 0,
+                                    args: ['--autoplay-policy=no-user-gesture-required'] });
 });
 after(async () => {
   await browser.close();
-  site.close();
+  await site.close();
 });
 
 // The driver's page, started; its log read with page.log().

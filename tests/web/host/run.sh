@@ -28,9 +28,7 @@ done
 
 # playwright-core at the version the lock file pins.
 web="$root/tests/web"
-if [ ! -d "$web/node_modules/playwright-core" ] || [ "$web/package-lock.json" -nt "$web/node_modules" ]; then
-  (cd "$web" && npm ci --no-audit --no-fund)
-fi
+npm ls --prefix "$web" >/dev/null 2>&1 || npm ci --prefix "$web" --no-audit --no-fund
 
 # Emscripten's JavaScript optimiser finds its modules here.
 export NODE_PATH=/usr/share/nodejs
