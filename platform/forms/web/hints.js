@@ -12,7 +12,8 @@ OrvelHost.setHint = function (id, text) {
 OrvelHost.listenForHint = function (control) {
   var H = OrvelHost, element = control.element;
   element.addEventListener('mousemove', function (event) {
-    if (!control.hint || H.hintShown) return;
+    // Over a control on this one, that control's hint holds.
+    if (!control.hint || H.hintShown || event.target.closest('[data-host]') !== element) return;
     clearTimeout(H.hintTimer);
     var x = event.clientX, y = event.clientY;
     H.hintTimer = setTimeout(function () { H.showHint(control.hint, x, y); }, H.hintDelay);

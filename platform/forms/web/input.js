@@ -1,9 +1,11 @@
-// Mouse and keys, as the desktop gives them: presses, releases and moves on
-// a window's client (its surface and painted controls) reported to C++ in
-// the form's own pixels, the second press of a double click marked, the
-// pointer held by the client while a button is down so that far positions
-// pass too. The browser's own menu never opens over a window.
-OrvelHost.mouseKinds = {move: 0, press: 1, release: 2, doublePress: 3};
+// Mouse and keys, as the desktop gives them. Presses, releases and moves go
+// to the innermost control under the pointer, or to the window where there
+// is none, in its own pixels; never to a face (text box, push button),
+// which the browser handles. The second press of a double click is marked;
+// while a button is held, the control or window it went down on keeps the
+// pointer, so that far positions reach it too. The browser's own menu
+// never opens over a window.
+OrvelHost.mouseActions = {press: 0, doublePress: 1, release: 2, move: 3};
 // The desktop's double click: the second press of a button within this
 // many milliseconds and CSS pixels of the first.
 OrvelHost.doubleClickTime = 400;
@@ -22,7 +24,7 @@ OrvelHost.shiftState = function (event) {
   return OrvelHost.modifiers(event) | (b & 1 ? 8 : 0) | (b & 2 ? 16 : 0) | (b & 4 ? 32 : 0);
 };
 
-// The button's number, left 0, right 1, middle 2; -1 for any other.
+// The button's number, left 0, right 1, middle 2; -1 for one without a number here.
 OrvelHost.buttonNumber = function (event) {
   var numbers = {0: 0, 2: 1, 1: 2};
   return event.button in numbers ? numbers[event.button] : -1;
@@ -40,47 +42,53 @@ OrvelHost.isDoublePress = function (button, x, y, time) {
 
 OrvelHost.listenToMouse = function (win) {
   var H = OrvelHost, client = win.client;
-  // Whether the event belongs to the window's own pixels rather than to a
-  // control the browser hosts.
-  var ours = function (event) {
-    var t = event.target;
-    return t === client || t === win.surface || t.classList.contains('orvel-painted');
+  // The control or window that takes the event: none for a face.
+  var receiver = function (event) {
+    var target = event.target;
+    return target.classList.contains('orvel-face') ? null : target.closest('[data-host]');
   };
-  var report = function (kind, event, button) {
-    var rect = client.getBoundingClientRect();
-    var x = Math.floor((event.clientX - rect.left) / H.zoom);
-    var y = Math.floor((event.clientY - rect.top) / H.zoom);
-    H.call('orvel_web_mouse', win.id, kind, button, H.shiftState(event), x, y);
+  var report = function (action, event, button) {
+    var element = receiver(event);
+    if (!element) return;
+    var rect = element.getBoundingClientRect();
+    H.call('orvel_web_mouse', +element.dataset.host, action, button, H.shiftState(event),
+           event.buttons ? 1 : 0, (event.clientX - rect.left) / H.zoom, (event.clientY - rect.top) / H.zoom);
   };
   client.addEventListener('pointerdown', function (event) {
-    if (ours(event) && event.pointerType == 'mouse') client.setPointerCapture(event.pointerId);
+    var element = receiver(event);
+    if (element && event.pointerType == 'mouse') element.setPointerCapture(event.pointerId);
   });
   client.addEventListener('mousedown', function (event) {
-    var button = H.buttonNumber(event);
-    if (!ours(event) || button < 0) return;
+    if (!receiver(event)) return;
     // No text selection or focus change from pressing on the picture.
     event.preventDefault();
     H.hideHint();
+    var button = H.buttonNumber(event);
     var double = H.isDoublePress(button, event.clientX, event.clientY, event.timeStamp);
-    report(double ? H.mouseKinds.doublePress : H.mouseKinds.press, event, button);
+    report(double ? H.mouseActions.doublePress : H.mouseActions.press, event, button);
   });
   client.addEventListener('mouseup', function (event) {
-    var button = H.buttonNumber(event);
-    if (ours(event) && button >= 0) report(H.mouseKinds.release, event, button);
+    report(H.mouseActions.release, event, H.buttonNumber(event));
   });
   client.addEventListener('mousemove', function (event) {
-    if (ours(event)) report(H.mouseKinds.move, event, 0);
+    report(H.mouseActions.move, event, -1);
   });
   win.element.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   // The middle button's scrolling.
   win.element.addEventListener('auxclick', function (event) { event.preventDefault(); });
 };
 
-// Enter in a window, outside a text box, presses its default button.
+// A key in a window outside a text box goes to C++ (orvel_web_window_key);
+// Enter that C++ does not take presses the window's default button.
 OrvelHost.listenToKeys = function (win) {
+  var H = OrvelHost;
   win.element.addEventListener('keydown', function (event) {
-    if (event.key != 'Enter' || event.altKey || event.target.tagName == 'TEXTAREA') return;
-    event.preventDefault();
-    if (win.defaultButton) OrvelHost.get(win.defaultButton).element.click();
+    if (event.target.tagName == 'TEXTAREA') return;
+    if (H.call('orvel_web_window_key', win.id, event.key, H.modifiers(event))) {
+      event.preventDefault();
+    } else if (event.key == 'Enter' && !event.altKey) {
+      event.preventDefault();
+      if (win.defaultButton) H.get(win.defaultButton).face.click();
+    }
   });
 };

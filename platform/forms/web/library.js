@@ -9,17 +9,24 @@
 // reused).
 //
 // What the host calls back, functions the program exports. The strings and
-// bytes they are given are valid until they return or begin a modal
-// showing, whichever comes first: C++ copies what it keeps before it shows
-// anything modally.
-//   void orvel_web_mouse(int window, int kind, int button, int shift, int x, int y)
-//     A mouse event on the window's client outside the browser's own
-//     controls: kind 0 move (also with no button held), 1 press, 2 release,
-//     3 the second press of a double click (400 ms, 5 CSS pixels); button
-//     0 left, 1 right, 2 middle (0 for a move); shift the modifiers and
-//     buttons held after the event as TShiftState bits (shift 1, alt 2,
-//     ctrl 4, left 8, right 16, middle 32); (x, y) the client pixel, which
-//     lies outside the client while a button pressed on it is held.
+// bytes they are given are valid until they return or begin a loop
+// (host_loop_exec), whichever comes first: C++ copies what it keeps before
+// it runs one.
+//   void orvel_web_mouse(int receiver, int action, int button, int held, int anyHeld, double x, double y)
+//     Mouse input over the innermost control under the pointer, or over a
+//     window where there is none (never over a text box or push button):
+//     action 0 press, 1 the second press of a double click (400 ms, 5 CSS
+//     pixels), 2 release, 3 move (also with no button held); button 0 left,
+//     1 right, 2 middle, -1 none or one without a number; held the
+//     modifiers and numbered buttons held after the event as TShiftState
+//     bits (shift 1, alt 2, ctrl 4, left 8, right 16, middle 32); anyHeld
+//     whether any button is held; (x, y) the position in the receiver's
+//     pixels, fractions kept, outside it while a button pressed on it is held.
+//   int orvel_web_window_key(int window, const char* key, int modifiers)
+//     A key goes down in a window, outside a text box: key the
+//     KeyboardEvent key name, modifiers shift 1, alt 2, ctrl 4. Returns
+//     nonzero when the program took it. Enter that it did not take presses
+//     the window's default button. (Alt+Return is the page's: full screen.)
 //   void orvel_web_close(int window)
 //     The close box of a dialog, or a message box's OK, was pressed.
 //   void orvel_web_click(int control)
@@ -28,18 +35,23 @@
 //   int orvel_web_key(int control, const char* key, const char* typed, int modifiers)
 //     A key goes down in a text box: key the KeyboardEvent key name
 //     ("a", "Enter", "Backspace", "ArrowLeft", ...), typed the text it
-//     types ("" for none), modifiers shift 1, alt 2, ctrl 4. Returns 0 to
-//     hold the key back, else the box takes it.
+//     types ("" for none), modifiers as above. Returns 0 to hold the key
+//     back, else the box takes it.
 //   void orvel_web_timer(int timer)
-//     A timer fired.
+//     A timer went off.
 //   void orvel_web_file_dropped(const uint8_t* bytes, int size, const char* name)
-//     A file was dropped on the page; the bytes are freed after the call.
+//     A file was dropped on the page.
 mergeInto(LibraryManager.library, {
-  // A hidden window; style 0 has no frame, 1 a caption (the main window,
-  // which sets the page's zoom), 2 a caption and a close box (a dialog).
-  // Returns the window.
+  // A hidden window with a client area width x height; style 0 has no
+  // frame, 1 a caption (the main window, which sets the page's zoom), 2 a
+  // caption and a close box (a dialog). Returns the window.
   host_window_create: function (style, width, height, caption) {
     return OrvelHost.createWindow(style, width, height, UTF8ToString(caption));
+  },
+
+  // The frame, as host_window_create takes it.
+  host_window_set_style: function (window, style) {
+    OrvelHost.setStyle(window, style);
   },
 
   host_window_set_caption: function (window, caption) {
@@ -57,8 +69,26 @@ mergeInto(LibraryManager.library, {
     OrvelHost.showWindow(window, owner);
   },
 
+  // Hides the window; the keyboard goes to the topmost window left that takes input.
   host_window_hide: function (window) {
     OrvelHost.hideWindow(window);
+  },
+
+  // Whether the window, from its next showing until it is hidden, holds
+  // input back from every other window shown (mouse, keys and focus).
+  host_window_set_modal: function (window, modal) {
+    OrvelHost.setModal(window, !!modal);
+  },
+
+  // The pointer over the window: a cross (nonzero) or the default.
+  host_window_set_cross_cursor: function (window, cross) {
+    OrvelHost.setCrossCursor(window, !!cross);
+  },
+
+  // Gives the keyboard to the first text box or push button, in creation
+  // order, that is shown.
+  host_window_focus_first_control: function (window) {
+    OrvelHost.focusFirstControl(window);
   },
 
   // Removes the window and its controls.
@@ -77,12 +107,13 @@ mergeInto(LibraryManager.library, {
     return OrvelHost.zoom;
   },
 
-  // A control painted by the program, on the window's client over its surface.
-  host_painted_create: function (window, x, y, width, height) {
-    return OrvelHost.createPainted(window, x, y, width, height);
+  // A control on parent (a window's client or another control) at (x, y)
+  // in the parent's pixels, width x height; shown. Returns the control.
+  host_control_create: function (parent, x, y, width, height) {
+    return OrvelHost.createControl(parent, x, y, width, height);
   },
 
-  // Clears the painted control: a new painting of it begins.
+  // Clears the control: a new painting of it begins, under the controls on it.
   host_paint_begin: function (control) {
     OrvelHost.beginPaint(control);
   },
@@ -122,32 +153,24 @@ mergeInto(LibraryManager.library, {
     OrvelHost.setHint(control, UTF8ToString(text));
   },
 
-  // The font of a text box's or button's text, as host_paint_text takes it.
-  host_control_set_font: function (control, family, pixels, style, color) {
-    OrvelHost.setFont(control, UTF8ToString(family), pixels, style, color);
-  },
-
-  // The background of a text box.
-  host_control_set_background: function (control, color) {
-    OrvelHost.setBackground(control, color);
-  },
-
-  // Gives the keyboard focus to a text box or button.
-  host_control_focus: function (control) {
-    OrvelHost.focus(control);
-  },
-
-  // An empty text box, editable, wrapping, with a frame and no scroll bar.
-  host_textbox_create: function (window, x, y, width, height) {
-    var id = OrvelHost.createTextBox(window, x, y, width, height);
-    OrvelHost.setTextBoxStyle(id, 1, 0, 1);
-    return id;
+  // Makes the control a text box covering it: editable, wrapping, with a
+  // frame and no scroll bar; its keys go to orvel_web_key first.
+  host_textbox_create: function (control) {
+    OrvelHost.createTextBox(control);
   },
 
   // frame 0 none, 1 single; scrollBar nonzero shows the vertical scroll bar
   // at all times; wrap nonzero breaks lines at the box's width.
   host_textbox_set_style: function (control, frame, scrollBar, wrap) {
-    OrvelHost.setTextBoxStyle(control, frame, scrollBar, wrap);
+    OrvelHost.setTextBoxStyle(control, !!frame, !!scrollBar, !!wrap);
+  },
+
+  // The font (family, em size, style as host_paint_text takes them; always
+  // smoothed: the browser's controls cannot draw unsmoothed text) and the
+  // background and text colours.
+  host_textbox_set_look: function (control, family, pixels, style, background, color) {
+    OrvelHost.setFaceFont(control, UTF8ToString(family), pixels, style);
+    OrvelHost.setTextBoxColors(control, background, color);
   },
 
   // Replaces the text (lines joined by "\n"); caret and scroll go to the start.
@@ -166,13 +189,18 @@ mergeInto(LibraryManager.library, {
     OrvelHost.typeKey(control, UTF8ToString(key), UTF8ToString(typed));
   },
 
-  // A push button with the caption.
-  host_button_create: function (window, x, y, width, height, caption) {
-    return OrvelHost.createButton(window, x, y, width, height, UTF8ToString(caption));
+  // Makes the control a push button covering it, with the caption.
+  host_button_create: function (control, caption) {
+    OrvelHost.createButton(control, UTF8ToString(caption));
   },
 
   host_button_set_caption: function (control, caption) {
     OrvelHost.setButtonCaption(control, UTF8ToString(caption));
+  },
+
+  // The caption's font, as host_textbox_set_look takes it.
+  host_button_set_font: function (control, family, pixels, style) {
+    OrvelHost.setFaceFont(control, UTF8ToString(family), pixels, style);
   },
 
   // Whether Enter in the button's window, outside a text box, presses it.
@@ -192,27 +220,30 @@ mergeInto(LibraryManager.library, {
     OrvelHost.stopTimer(timer);
   },
 
-  // Waits, suspended, until host_modal_end ends this showing of the window
-  // (already shown) and every showing begun over it has ended; returns the
-  // result it was ended with. Meanwhile every other window shown takes no
-  // input; timers and input to this window and those over it go on.
+  // A loop (the program's, or a modal showing's), not running.
+  host_loop_create: function () {
+    return OrvelHost.createLoop();
+  },
+
+  // Runs the loop: waits, suspended, until host_loop_quit ends it and every
+  // loop run over it has ended. Timers and input go on meanwhile.
   // Must be listed in ASYNCIFY_IMPORTS.
-  host_modal_wait__deps: ['$Asyncify'],
-  host_modal_wait: function (window) {
-    return Asyncify.handleSleep(function (resume) {
-      OrvelHost.beginShowing(window, resume);
+  host_loop_exec__deps: ['$Asyncify'],
+  host_loop_exec: function (loop) {
+    Asyncify.handleSleep(function (resume) {
+      OrvelHost.execLoop(loop, resume);
     });
   },
 
-  // Ends the innermost showing of the window with result; its waiter
-  // resumes after the current event.
-  host_modal_end: function (window, result) {
-    OrvelHost.endShowing(window, result);
+  // Ends the loop's innermost run; its C++ resumes after the current event.
+  // A loop that is not running ignores it.
+  host_loop_quit: function (loop) {
+    OrvelHost.quitLoop(loop);
   },
 
-  // A hidden message box: the stop icon, the text (lines split at "\n"),
-  // an OK button; the caption. Returns its window, to show, wait on and
-  // destroy like any other.
+  // A hidden modal message box: the stop icon, the text (lines split at
+  // "\n"), an OK button; the caption. Returns its window, to show, run a
+  // loop over and destroy like any other.
   host_message_box_create: function (text, caption) {
     return OrvelHost.createMessageBox(UTF8ToString(text), UTF8ToString(caption));
   },
@@ -227,6 +258,12 @@ mergeInto(LibraryManager.library, {
     var link = document.querySelector('link[rel=icon]') || OrvelHost.element('link', '', document.head);
     link.rel = 'icon';
     link.href = OrvelHost.picture(pixels, width, height).toDataURL();
+  },
+
+  // Ascent plus descent of the font (family, em size, style as
+  // host_paint_text takes them), in pixels.
+  host_font_cell_height: function (family, pixels, style) {
+    return OrvelHost.cellHeight(UTF8ToString(family), pixels, style);
   },
 
   // A short tone; silent until the user's first press or key on the page.

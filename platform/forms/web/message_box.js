@@ -1,6 +1,6 @@
-// The message box: a dialog with the stop icon, the text and an OK button
-// that is the default. OK and the close box both report the window's close
-// request (orvel_web_close); C++ ends the showing.
+// The message box: a modal dialog with the stop icon, the text and an OK
+// button that is the default. OK and the close box both report the
+// window's close request (orvel_web_close); C++ closes it.
 OrvelHost.messageFont = {family: 'ＭＳ Ｐゴシック', pixels: 12, line: 16};
 
 // Makes a hidden message box showing `text` (lines split at "\n") under
@@ -17,18 +17,22 @@ OrvelHost.createMessageBox = function (text, caption) {
   var top = margin + Math.max(icon, textHeight);
   var height = top + margin + button.height + margin;
   var id = H.createWindow(H.windowStyles.dialog, width, height, caption);
-  var face = H.createPainted(id, 0, 0, width, height);
-  H.paint(face, {kind: 'fill', color: 0xf0f0f0, x: 0, y: 0, width: width, height: height});
-  H.paint(face, {kind: 'picture', picture: H.stopIcon(), x: margin, y: margin, width: icon, height: icon});
+  H.setModal(id, true);
+  // The box's own picture, whose mouse input goes to the window.
+  var body = H.createControl(id, 0, 0, width, height);
+  delete H.get(body).element.dataset.host;
+  H.beginPaint(body);
+  H.paint(body, {kind: 'fill', color: 0xf0f0f0, x: 0, y: 0, width: width, height: height});
+  H.paint(body, {kind: 'picture', picture: H.stopIcon(), x: margin, y: margin, width: icon, height: icon});
   var textTop = margin + Math.max(0, Math.floor((icon - textHeight) / 2));
   lines.forEach(function (line, i) {
-    H.paint(face, {kind: 'text', text: line, family: font.family, pixels: font.pixels, style: 0,
+    H.paint(body, {kind: 'text', text: line, family: font.family, pixels: font.pixels, style: 0,
                    color: 0, x: margin + icon + margin, y: textTop + i * font.line,
                    width: textWidth + 1, height: font.line, align: H.alignments.left, crisp: true});
   });
   // OK asks to close, as the close box does.
-  var ok = H.createButton(id, width - margin - button.width, top + margin, button.width, button.height,
-                          'OK', function () { H.call('orvel_web_close', id); });
+  var ok = H.createControl(id, width - margin - button.width, top + margin, button.width, button.height);
+  H.createButton(ok, 'OK', function () { H.call('orvel_web_close', id); });
   H.setDefaultButton(ok, true);
   return id;
 };

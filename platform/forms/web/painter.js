@@ -1,20 +1,8 @@
-// Painted controls: a canvas of the control's own over the window's client,
-// painted by C++ between a begin and an end. The strokes are kept, so that a
-// change of zoom or of the screen's pixel ratio paints them again at the new
-// resolution without asking C++.
+// Painting a control: C++ paints it between a begin and its strokes, on a
+// canvas of the control's own under whatever sits on it. The strokes are
+// kept, so that a change of zoom or of the screen's pixel ratio paints them
+// again at the new resolution without asking C++.
 OrvelHost.alignments = {left: 0, centre: 1, middle: 2};
-
-// A painted control (x, y, width, height form pixels) on the window's client.
-OrvelHost.createPainted = function (windowId, x, y, width, height) {
-  var H = OrvelHost;
-  var canvas = document.createElement('canvas');
-  canvas.className = 'orvel-painted';
-  var control = H.addControl(windowId, canvas, x, y, width, height);
-  control.context = canvas.getContext('2d');
-  control.strokes = [];
-  control.scale = 0;
-  return control.id;
-};
 
 // Device pixels per form pixel on a painted control's canvas.
 OrvelHost.paintScale = function () {
@@ -24,21 +12,30 @@ OrvelHost.paintScale = function () {
 // Gives a painted control's canvas the size for the current scale, painting
 // its strokes again when the size changed.
 OrvelHost.fitPainted = function (control) {
-  var scale = OrvelHost.paintScale();
+  var scale = OrvelHost.paintScale(), canvas = control.canvas;
   var width = Math.round(control.width * scale), height = Math.round(control.height * scale);
-  if (control.scale == scale && control.element.width == width && control.element.height == height) return;
+  if (control.scale == scale && canvas.width == width && canvas.height == height) return;
   control.scale = scale;
-  control.element.width = width;
-  control.element.height = height;
+  canvas.width = width;
+  canvas.height = height;
   control.strokes.forEach(function (stroke) { OrvelHost.drawStroke(control, stroke); });
 };
 
-// Clears the control and its strokes: a new painting begins.
+// Clears the control and its strokes: a new painting begins. The canvas
+// is made with the first.
 OrvelHost.beginPaint = function (id) {
-  var control = OrvelHost.get(id);
+  var H = OrvelHost, control = H.get(id);
   control.strokes = [];
+  if (!control.canvas) {
+    control.canvas = document.createElement('canvas');
+    control.canvas.className = 'orvel-painted';
+    control.element.prepend(control.canvas);
+    control.context = control.canvas.getContext('2d');
+    control.scale = 0;
+  }
+  H.fitPainted(control);
   control.context.setTransform(1, 0, 0, 1, 0, 0);
-  control.context.clearRect(0, 0, control.element.width, control.element.height);
+  control.context.clearRect(0, 0, control.canvas.width, control.canvas.height);
 };
 
 // Keeps a stroke and draws it.

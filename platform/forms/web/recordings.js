@@ -63,9 +63,10 @@ OrvelHost.showSummary = function (line) {
   if (summary) summary.textContent = line;
 };
 
-// A line about the page itself (a recording that could not be fetched).
+// A line about the page itself (a recording that could not be fetched),
+// after any said before.
 OrvelHost.showStatus = function (line) {
   console.warn(line);
   var status = document.getElementById('orvel-status');
-  if (status) status.textContent = line;
+  if (status) status.textContent += (status.textContent ? ' · ' : '') + line;
 };

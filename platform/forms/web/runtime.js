@@ -29,11 +29,11 @@ var OrvelHost = {
   },
 
   // Calls the C++ export `name` with numbers and strings; strings go in as
-  // UTF-8 from malloc, freed when the call returns. A call that begins a
-  // modal showing returns at once, while its C++ is suspended: the strings
-  // are freed then too, so C++ copies what it keeps before it shows anything
-  // modally. (They cannot live on the C++ stack: the frames of a suspended
-  // showing stay there, below where the call began.)
+  // UTF-8 from malloc, freed when the call returns. A call that runs a loop
+  // returns at once, while its C++ is suspended: the strings are freed then
+  // too, so C++ copies what it keeps before it runs one. (They cannot live
+  // on the C++ stack: the frames of a suspended loop stay there, below
+  // where the call began.)
   call: function (name) {
     var fn = Module['_' + name];
     if (!fn) throw new Error('the program has no ' + name);

@@ -11,22 +11,17 @@ OrvelHost.topOrder = 0;
 // box) with a client area `width` x `height` form pixels; returns its number.
 OrvelHost.createWindow = function (style, width, height, caption) {
   var H = OrvelHost;
-  var win = {style: style, width: width, height: height, owner: 0, visible: false,
-             controls: [], defaultButton: 0, disabledBy: 0, view: null};
+  var win = {style: style, width: width, height: height, owner: 0, visible: false, modal: false,
+             controls: [], defaultButton: 0, disabledBy: 0, held: [], view: null};
   win.element = H.element('div', 'orvel-window', H.desktopElement());
   win.element.hidden = true;
-  if (style != H.windowStyles.plain) {
-    win.element.classList.add(style == H.windowStyles.main ? 'orvel-main' : 'orvel-dialog');
-    var bar = H.element('div', 'orvel-caption', win.element);
-    win.captionText = H.element('span', 'orvel-caption-text', bar);
-    if (style == H.windowStyles.dialog) {
-      var close = H.element('button', 'orvel-close', bar);
-      close.type = 'button';
-      close.tabIndex = -1;
-      close.title = 'Close';
-      close.addEventListener('click', function () { H.call('orvel_web_close', win.id); });
-    }
-  }
+  win.caption = H.element('div', 'orvel-caption', win.element);
+  win.captionText = H.element('span', 'orvel-caption-text', win.caption);
+  win.closeBox = H.element('button', 'orvel-close', win.caption);
+  win.closeBox.type = 'button';
+  win.closeBox.tabIndex = -1;
+  win.closeBox.title = 'Close';
+  win.closeBox.addEventListener('click', function () { H.call('orvel_web_close', win.id); });
   // The window takes the keyboard when it comes up; it gives it back to
   // the control that had it.
   win.element.tabIndex = -1;
@@ -35,7 +30,9 @@ OrvelHost.createWindow = function (style, width, height, caption) {
   win.surface = H.element('canvas', 'orvel-surface', win.client);
   win.context = win.surface.getContext('2d');
   win.id = H.add(win);
+  win.client.dataset.host = win.id;
   H.setCaption(win.id, caption);
+  H.setStyle(win.id, style);
   H.setClientSize(win.id, width, height);
   H.listenToMouse(win);
   H.listenToKeys(win);
@@ -43,8 +40,7 @@ OrvelHost.createWindow = function (style, width, height, caption) {
 };
 
 OrvelHost.setCaption = function (id, caption) {
-  var win = OrvelHost.get(id);
-  if (win.captionText) win.captionText.textContent = caption;
+  OrvelHost.get(id).captionText.textContent = caption;
 };
 
 // Resizes the client area; the surface's pixels are lost.
@@ -58,16 +54,61 @@ OrvelHost.setClientSize = function (id, width, height) {
   OrvelHost.layout();
 };
 
+// Whether a window shown from now on holds input back from every other
+// window shown, until it is hidden.
+OrvelHost.setModal = function (id, modal) {
+  OrvelHost.get(id).modal = modal;
+};
+
 // Shows the window above every other; a window shown over `ownerId` (0 for
 // none) has its client centred on the owner's client.
 OrvelHost.showWindow = function (id, ownerId) {
-  var win = OrvelHost.get(id);
+  var H = OrvelHost, win = H.get(id);
   win.owner = ownerId;
+  if (win.modal && !win.visible) {
+    win.held = H.objects.filter(function (o) { return o && o.surface && o.visible && o !== win; });
+    win.held.forEach(function (other) { H.holdInput(other, 1); });
+  }
   win.visible = true;
   win.element.hidden = false;
-  win.element.style.zIndex = String(++OrvelHost.topOrder);
+  win.element.style.zIndex = String(++H.topOrder);
+  H.layout();
+  H.activate(win);
+};
+
+// Counts one more (1) or one fewer (-1) modal window holding input back
+// from `win`; with any, it takes no mouse, keys or focus.
+OrvelHost.holdInput = function (win, change) {
+  win.disabledBy += change;
+  win.element.inert = win.disabledBy > 0;
+};
+
+// The frame: 0 none, 1 a caption (the main window, which sets the page's
+// zoom), 2 a caption and a close box (a dialog).
+OrvelHost.setStyle = function (id, style) {
+  var win = OrvelHost.get(id);
+  win.style = style;
+  win.element.classList.toggle('orvel-main', style == OrvelHost.windowStyles.main);
+  win.element.classList.toggle('orvel-dialog', style == OrvelHost.windowStyles.dialog);
+  win.caption.hidden = style == OrvelHost.windowStyles.plain;
+  win.closeBox.hidden = style != OrvelHost.windowStyles.dialog;
   OrvelHost.layout();
-  OrvelHost.activate(win);
+};
+
+// The pointer over the window's client: a cross, or the default.
+OrvelHost.setCrossCursor = function (id, cross) {
+  OrvelHost.get(id).client.classList.toggle('orvel-cross', cross);
+};
+
+// The keyboard goes to the first text box or button, in creation order, that is shown.
+OrvelHost.focusFirstControl = function (id) {
+  var faces = OrvelHost.get(id).client.querySelectorAll('.orvel-face');
+  for (var i = 0; i < faces.length; ++i) {
+    if (faces[i].offsetParent !== null) {
+      faces[i].focus();
+      return;
+    }
+  }
 };
 
 // The keyboard goes to the window, to the control in it that had it last.
@@ -83,6 +124,8 @@ OrvelHost.hideWindow = function (id) {
   var hadFocus = win.element.contains(document.activeElement);
   win.visible = false;
   win.element.hidden = true;
+  win.held.forEach(function (other) { H.holdInput(other, -1); });
+  win.held = [];
   H.hideHint();
   if (!hadFocus) return;
   var top = null;

@@ -5,10 +5,12 @@
 // the test to read.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,11 @@ extern "C" {
 int host_window_create(int style, int width, int height, const char* caption);
 void host_window_show(int window, int owner);
 void host_window_hide(int window);
+void host_window_set_modal(int window, int modal);
+void host_window_focus_first_control(int window);
 void host_window_destroy(int window);
 void host_window_present(int window, const uint8_t* pixels, int x, int y, int width, int height);
-int host_painted_create(int window, int x, int y, int width, int height);
+int host_control_create(int parent, int x, int y, int width, int height);
 void host_paint_begin(int control);
 void host_paint_fill(int control, uint32_t color, int x, int y, int width, int height);
 void host_paint_picture(int control, const uint8_t* pixels, int pictureWidth, int pictureHeight, int x,
@@ -26,21 +30,23 @@ void host_paint_picture(int control, const uint8_t* pixels, int pictureWidth, in
 void host_paint_text(int control, const char* text, const char* family, int pixels, int style,
                      uint32_t color, int x, int y, int width, int height, int align, int crisp);
 void host_control_set_hint(int control, const char* text);
-void host_control_set_font(int control, const char* family, int pixels, int style, uint32_t color);
-void host_control_focus(int control);
-int host_textbox_create(int window, int x, int y, int width, int height);
+void host_textbox_create(int control);
 void host_textbox_set_style(int control, int frame, int scrollBar, int wrap);
+void host_textbox_set_look(int control, const char* family, int pixels, int style, uint32_t background,
+                           uint32_t color);
 void host_textbox_set_text(int control, const char* text);
 char* host_textbox_text(int control);
 void host_textbox_type(int control, const char* key, const char* typed);
-int host_button_create(int window, int x, int y, int width, int height, const char* caption);
+void host_button_create(int control, const char* caption);
 void host_button_set_default(int control, int isDefault);
 int host_timer_start(int interval, int repeat);
 void host_timer_stop(int timer);
-int host_modal_wait(int window);
-void host_modal_end(int window, int result);
+int host_loop_create();
+void host_loop_exec(int loop);
+void host_loop_quit(int loop);
 int host_message_box_create(const char* text, const char* caption);
 void host_app_set_title(const char* title);
+int host_font_cell_height(const char* family, int pixels, int style);
 void host_beep();
 uint8_t* host_replay_take(int* size, int* fast);
 void host_offer_download(const uint8_t* bytes, int size, const char* name);
@@ -58,8 +64,8 @@ void Log(const std::string& line) {
 }
 
 std::vector<uint8_t> surface(kWidth * kHeight * 4);
-int mainWindow, title, dialogA, dialogB;
-int titleGame, openA, openB, okB, errorB, beepButton, textBox, label;
+int mainWindow, title, dialogA, dialogB, box;
+int titleGame, openA, openB, okB, errorB, beepButton, textBox, label, badge;
 int ticks = 0, tickTimer = 0, caught = 0;
 int depth = 0;
 
@@ -76,46 +82,90 @@ void PaintPattern(int x0, int y0, int width, int height, int offset) {
   host_window_present(mainWindow, surface.data(), x0, y0, width, height);
 }
 
-// Shows `window` over `owner` and waits for its result, as a form's modal
-// showing does; a local of this frame must survive the wait.
+// A window's modal showing: its loop and the result it ends with.
+struct Showing {
+  int loop = 0;
+  int result = 0;
+};
+std::map<int, Showing> showings;
+
+// Shows `window` modally over `owner` and waits for its result, as a form
+// does; a local of this frame must survive the wait.
 int ShowModal(int window, int owner, const char* name) {
   const std::string frame = std::string("frame of ") + name;
+  Showing& showing = showings[window];
+  if (!showing.loop) showing.loop = host_loop_create();
   ++depth;
   Log("open " + std::string(name) + " depth " + std::to_string(depth));
   host_window_show(window, owner);
-  const int result = host_modal_wait(window);
+  host_loop_exec(showing.loop);
   host_window_hide(window);
   --depth;
-  Log("closed " + std::string(name) + " " + std::to_string(result) + " " + frame + " ticks>0 " +
+  Log("closed " + std::string(name) + " " + std::to_string(showing.result) + " " + frame + " ticks>0 " +
       std::to_string(ticks > 0));
-  return result;
+  return showing.result;
+}
+
+void EndModal(int window, int result) {
+  showings[window].result = result;
+  host_loop_quit(showings[window].loop);
 }
 
 void ShowError(const char* text, int owner) {
-  const int box = host_message_box_create(text, "Orvel");
+  box = host_message_box_create(text, "Orvel");
   ShowModal(box, owner, "box");
   host_window_destroy(box);
+  box = 0;
+}
+
+// A control with a known place, for the mouse.
+int Label(int parent, int x, int y, int width, int height, uint32_t color, const char* hint) {
+  const int control = host_control_create(parent, x, y, width, height);
+  host_paint_begin(control);
+  host_paint_fill(control, color, 0, 0, width, height);
+  host_control_set_hint(control, hint);
+  return control;
+}
+
+int Button(int window, int x, int y, int width, int height, const char* caption) {
+  const int control = host_control_create(window, x, y, width, height);
+  host_button_create(control, caption);
+  return control;
+}
+
+std::string Name(int receiver) {
+  if (receiver == mainWindow) return "main";
+  if (receiver == label) return "label";
+  if (receiver == badge) return "badge";
+  return std::to_string(receiver);
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void orvel_web_mouse(int window, int kind, int button, int shift, int x, int y) {
-  Log("mouse " + std::to_string(window == mainWindow ? 0 : window) + " " + std::to_string(kind) + " " +
-      std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + " " +
-      std::to_string(y));
+EMSCRIPTEN_KEEPALIVE void orvel_web_mouse(int receiver, int action, int button, int held, int anyHeld,
+                                          double x, double y) {
+  Log("mouse " + Name(receiver) + " " + std::to_string(action) + " " + std::to_string(button) + " " +
+      std::to_string(held) + " " + std::to_string(anyHeld) + " " + std::to_string(int(std::floor(x))) +
+      " " + std::to_string(int(std::floor(y))));
+}
+
+// Takes "t"; leaves every other key.
+EMSCRIPTEN_KEEPALIVE int orvel_web_window_key(int window, const char* key, int modifiers) {
+  Log("window key " + Name(window) + " " + key + " " + std::to_string(modifiers));
+  return std::string(key) == "t";
 }
 
 EMSCRIPTEN_KEEPALIVE void orvel_web_close(int window) {
-  Log("close " + std::string(window == dialogA ? "A" : window == dialogB ? "B" : "box"));
-  host_modal_end(window, 2);
+  Log("close " + std::string(window == dialogA ? "A" : window == dialogB ? "B" : window == box ? "box" : "?"));
+  EndModal(window, 2);
 }
 
 EMSCRIPTEN_KEEPALIVE void orvel_web_click(int control) {
   if (control == titleGame) {
     Log("click GAME");
-    host_modal_end(title, 1);
+    EndModal(title, 1);
   } else if (control == openA) {
     Log("click openA");
     ShowModal(dialogA, mainWindow, "A");
@@ -124,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_click(int control) {
     ShowModal(dialogB, dialogA, "B");
   } else if (control == okB) {
     Log("click okB");
-    host_modal_end(dialogB, 1);
+    EndModal(dialogB, 1);
   } else if (control == errorB) {
     Log("click errorB");
     ShowError("Tick failed.\nSecond line.", dialogB);
@@ -172,9 +222,9 @@ EMSCRIPTEN_KEEPALIVE void driver_paint(int x, int y, int width, int height, int 
 }
 
 // For the test: end a dialog's showing ('A', 'B') from outside any event of its own.
-EMSCRIPTEN_KEEPALIVE void driver_end(int which, int result) {
-  host_modal_end(which == 'A' ? dialogA : dialogB, result);
-}
+EMSCRIPTEN_KEEPALIVE void driver_end(int which, int result) { EndModal(which == 'A' ? dialogA : dialogB, result); }
+
+EMSCRIPTEN_KEEPALIVE int driver_cell_height(int pixels) { return host_font_cell_height(kFont, pixels, 0); }
 
 EMSCRIPTEN_KEEPALIVE int driver_caught() { return caught; }
 
@@ -202,32 +252,35 @@ int main() {
   host_app_set_title("Orvel host test");
   mainWindow = host_window_create(1, kWidth, kHeight, "Main");
   PaintPattern(0, 0, kWidth, kHeight, 0);
-  // A painted label at the bottom: a crisp 12-pixel text and a smooth 24-pixel one.
-  label = host_painted_create(mainWindow, 0, 400, 480, 55);
-  host_paint_begin(label);
-  host_paint_fill(label, 0xC0C0C0, 0, 0, 480, 55);
+  // A painted bar at the bottom: a crisp 12-pixel text, a smooth 24-pixel
+  // one, a picture blown up, and a small control on it.
+  label = Label(mainWindow, 0, 400, 480, 55, 0xC0C0C0, "the bottom bar");
   host_paint_text(label, "SCORE 0123", kFont, 12, 0, 0x000080, 4, 4, 200, 16, 0, 1);
   host_paint_text(label, "ORVEL", kFont, 24, 1, 0x000080, 240, 0, 240, 55, 2, 0);
   const uint8_t picture[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
   host_paint_picture(label, picture, 2, 2, 210, 20, 20, 20);
-  host_control_set_hint(label, "the bottom bar");
-  openA = host_button_create(mainWindow, 400, 10, 70, 24, "dialog");
-  beepButton = host_button_create(mainWindow, 400, 40, 70, 24, "beep");
+  badge = Label(label, 440, 5, 20, 20, 0x0000FF, "");
+  openA = Button(mainWindow, 400, 10, 70, 24, "dialog");
+  beepButton = Button(mainWindow, 400, 40, 70, 24, "beep");
 
   dialogA = host_window_create(2, 300, 200, "Dialog A");
-  openB = host_button_create(dialogA, 10, 10, 100, 24, "open B");
-  textBox = host_textbox_create(dialogA, 10, 40, 280, 150);
+  host_window_set_modal(dialogA, 1);
+  openB = Button(dialogA, 10, 10, 100, 24, "open B");
+  textBox = host_control_create(dialogA, 10, 40, 280, 150);
+  host_textbox_create(textBox);
   host_textbox_set_style(textBox, 1, 1, 1);
-  host_control_set_font(textBox, kFont, 12, 0, 0);
+  host_textbox_set_look(textBox, kFont, 12, 0, 0xFFFFFF, 0);
   host_textbox_set_text(textBox, "line one\nline two");
 
   dialogB = host_window_create(2, 200, 100, "Dialog B");
-  okB = host_button_create(dialogB, 110, 66, 80, 24, "OK");
+  host_window_set_modal(dialogB, 1);
+  okB = Button(dialogB, 110, 66, 80, 24, "OK");
   host_button_set_default(okB, 1);
-  errorB = host_button_create(dialogB, 10, 66, 80, 24, "error");
+  errorB = Button(dialogB, 10, 66, 80, 24, "error");
 
   title = host_window_create(0, kWidth, kHeight, "");
-  titleGame = host_button_create(title, 200, 300, 80, 30, "GAME");
+  host_window_set_modal(title, 1);
+  titleGame = Button(title, 200, 300, 80, 30, "GAME");
 
   int size = 0, fast = 0;
   if (uint8_t* bytes = host_replay_take(&size, &fast)) {
@@ -243,5 +296,7 @@ int main() {
   Log("ready");
   ShowModal(title, mainWindow, "title");
   Log("main goes on");
+  // The program's own loop, under every showing from now on.
+  host_loop_exec(host_loop_create());
   return 0;
 }

@@ -113,29 +113,34 @@ test('mouse: presses, releases, moves, double presses and buttons as the desktop
   await closeTitle(page);
   await page.waitForTimeout(450);  // GAME's click is no first press
   const cases = [
-    // [what, action, the lines it gives]
-    ['left click', async () => press(page, 100, 50), ['mouse 0 1 0 8 100 50', 'mouse 0 2 0 0 100 50']],
+    // [what, action, the lines it gives: receiver, action (0 press, 1 double
+    // press, 2 release, 3 move), button, held, any held, x, y]
+    ['left click', async () => press(page, 100, 50), ['mouse main 0 0 8 1 100 50', 'mouse main 2 0 0 0 100 50']],
     ['a second press in time is a double press; a third a press again', async () => {
       await press(page, 101, 50);
       await press(page, 101, 51);
-    }, ['mouse 0 1 0 8 101 50', 'mouse 0 2 0 0 101 50', 'mouse 0 3 0 8 101 51', 'mouse 0 2 0 0 101 51']],
+      await press(page, 101, 51);
+    }, ['mouse main 0 0 8 1 101 50', 'mouse main 2 0 0 0 101 50', 'mouse main 1 0 8 1 101 51',
+        'mouse main 2 0 0 0 101 51', 'mouse main 0 0 8 1 101 51', 'mouse main 2 0 0 0 101 51']],
     ['right press: button 1, right held', async () => press(page, 7, 8, 'right'),
-     ['mouse 0 1 1 16 7 8', 'mouse 0 2 1 0 7 8']],
-    ['middle press', async () => press(page, 9, 8, 'middle'), ['mouse 0 1 2 32 9 8', 'mouse 0 2 2 0 9 8']],
+     ['mouse main 0 1 16 1 7 8', 'mouse main 2 1 0 0 7 8']],
+    ['middle press', async () => press(page, 9, 8, 'middle'), ['mouse main 0 2 32 1 9 8', 'mouse main 2 2 0 0 9 8']],
     ['shift held', async () => {
       await page.keyboard.down('Shift');
       await press(page, 200, 210);
       await page.keyboard.up('Shift');
-    }, ['mouse 0 1 0 9 200 210', 'mouse 0 2 0 1 200 210']],
+    }, ['mouse main 0 0 9 1 200 210', 'mouse main 2 0 1 0 200 210']],
     ['far second press is no double', async () => {
       await press(page, 300, 100);
       await press(page, 306, 100);
-    }, ['mouse 0 1 0 8 300 100', 'mouse 0 2 0 0 300 100', 'mouse 0 1 0 8 306 100', 'mouse 0 2 0 0 306 100']],
+    }, ['mouse main 0 0 8 1 300 100', 'mouse main 2 0 0 0 300 100', 'mouse main 0 0 8 1 306 100',
+        'mouse main 2 0 0 0 306 100']],
     ['late second press is no double', async () => {
       await press(page, 300, 120);
       await page.waitForTimeout(450);
       await press(page, 300, 120);
-    }, ['mouse 0 1 0 8 300 120', 'mouse 0 2 0 0 300 120', 'mouse 0 1 0 8 300 120', 'mouse 0 2 0 0 300 120']],
+    }, ['mouse main 0 0 8 1 300 120', 'mouse main 2 0 0 0 300 120', 'mouse main 0 0 8 1 300 120',
+        'mouse main 2 0 0 0 300 120']],
     ['moves with no button, then a drag held beyond the client', async () => {
       const p = await at(page, 20, 30);
       await page.mouse.move(p.x, p.y);
@@ -143,7 +148,19 @@ test('mouse: presses, releases, moves, double presses and buttons as the desktop
       const r = await clientRect(page, '');
       await page.mouse.move(r.left - 30 + 0.5, r.top - 10 + 0.5);
       await page.mouse.up();
-    }, ['mouse 0 0 0 0 20 30', 'mouse 0 1 0 8 20 30', 'mouse 0 0 0 8 -30 -10', 'mouse 0 2 0 0 -30 -10']],
+    }, ['mouse main 3 -1 0 0 20 30', 'mouse main 0 0 8 1 20 30', 'mouse main 3 -1 8 1 -30 -10',
+        'mouse main 2 0 0 0 -30 -10']],
+    // The bar lies at (0, 400) of the window, the badge at (440, 5) of the bar.
+    ['a control takes the mouse over it, in its own pixels', async () => press(page, 100, 430),
+     ['mouse label 0 0 8 1 100 30', 'mouse label 2 0 0 0 100 30']],
+    ['a control on a control', async () => press(page, 445, 410), ['mouse badge 0 0 8 1 5 5', 'mouse badge 2 0 0 0 5 5']],
+    ['a drag from a control keeps to it', async () => {
+      const from = await at(page, 10, 430), to = await at(page, 10, 300);
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y);
+      await page.mouse.up();
+    }, ['mouse label 0 0 8 1 10 30', 'mouse label 3 -1 8 1 10 -100', 'mouse label 2 0 0 0 10 -100']],
   ];
   for (const [what, action, expected] of cases) {
     await page.waitForTimeout(450);
@@ -151,7 +168,7 @@ test('mouse: presses, releases, moves, double presses and buttons as the desktop
     await action();
     await page.waitForTimeout(50);
     // Moves on the way to a press say nothing here.
-    const lines = (await linesSince(page, from, 'mouse')).filter((l) => !l.startsWith('mouse 0 0 ') || expected.includes(l));
+    const lines = (await linesSince(page, from, 'mouse')).filter((l) => !/^mouse \w+ 3 /.test(l) || expected.includes(l));
     assert.deepEqual(lines, expected, what);
   }
   const menu = await page.evaluate(async () => {
@@ -162,7 +179,8 @@ test('mouse: presses, releases, moves, double presses and buttons as the desktop
   assert.equal(menu, true, 'the right button opens no menu over the game');
   const from = (await log(page)).length;
   await page.click('text=beep');
-  assert.deepEqual(await linesSince(page, from, 'mouse'), [], 'a browser button is no press on the client');
+  assert.deepEqual((await linesSince(page, from, 'mouse')).filter((l) => !/^mouse \w+ 3 /.test(l)), [],
+                   'a push button takes its own presses');
   await page.context().close();
 });
 
@@ -198,17 +216,31 @@ test('modal showings nest, the tick runs meanwhile, input below is held back, ea
   assert.deepEqual(await linesSince(page, from, 'closed'), []);
   await page.keyboard.press('Enter');  // B's default button
   await waitLog(page, 'closed A 5 frame of A ticks>0 1');
-  assert.deepEqual((await log(page)).slice(from),
+  assert.deepEqual((await log(page)).slice(from).filter((l) => !l.startsWith('window key')),
                    ['click okB', 'closed B 1 frame of B ticks>0 1', 'closed A 5 frame of A ticks>0 1']);
   from = (await log(page)).length;
   await press(page, 5, 5);
-  assert.deepEqual(await linesSince(page, from, 'mouse 0 1'), ['mouse 0 1 0 8 5 5'], 'input comes back');
+  assert.deepEqual(await linesSince(page, from, 'mouse main 0'), ['mouse main 0 0 8 1 5 5'], 'input comes back');
   // The close box gives 2.
   await page.click('text=dialog');
   await waitLog(page, 'open A depth 1');
   await page.click('.orvel-dialog:not([hidden]) .orvel-close');
   await waitLog(page, 'closed A 2 frame of A ticks>0 1');
   assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('window keys go to the program, which may take them; Enter it leaves presses the default button', async () => {
+  const page = await open();
+  await closeTitle(page);
+  await page.evaluate(() => {
+    window.prevented = [];
+    addEventListener('keydown', (e) => prevented.push(e.key + ' ' + e.defaultPrevented));
+  });
+  await page.keyboard.press('t');
+  await page.keyboard.press('q');
+  assert.deepEqual(await page.evaluate(() => prevented), ['t true', 'q false']);
+  assert.deepEqual((await log(page)).filter((l) => l.startsWith('window key')), ['window key main t 0', 'window key main q 0']);
   await page.context().close();
 });
 
@@ -309,6 +341,9 @@ for (const scale of [1, 2]) {
     assert.deepEqual(await colours(page, 220, 20, 10, 10), [0x00ff00]);
     assert.deepEqual(await colours(page, 210, 30, 10, 10), [0x0000ff]);
     assert.deepEqual(await colours(page, 220, 30, 10, 10), [0xffffff]);
+    // Ascent plus descent grows with the em size.
+    const [cell12, cell24] = await page.evaluate(() => [Module._driver_cell_height(12), Module._driver_cell_height(24)]);
+    assert.ok(cell12 >= 12 && Math.abs(cell24 - 2 * cell12) <= 1, `${cell12} ${cell24}`);
     await page.context().close();
   });
 }
