@@ -60,8 +60,9 @@ OrvelHost.listenToMouse = function (win) {
   });
   client.addEventListener('mousedown', function (event) {
     if (!receiver(event)) return;
-    // No text selection or focus change from pressing on the picture.
+    // No text selection from pressing on the picture; the window takes the keyboard.
     event.preventDefault();
+    if (!win.element.contains(document.activeElement)) win.element.focus({preventScroll: true});
     H.hideHint();
     var button = H.buttonNumber(event);
     var double = H.isDoublePress(button, event.clientX, event.clientY, event.timeStamp);
