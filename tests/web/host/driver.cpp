@@ -228,6 +228,12 @@ EMSCRIPTEN_KEEPALIVE int driver_cell_height(int pixels) { return host_font_cell_
 
 EMSCRIPTEN_KEEPALIVE int driver_caught() { return caught; }
 
+// For the benchmark: where the surface's pixels are, and presenting a band of rows of it.
+EMSCRIPTEN_KEEPALIVE const uint8_t* driver_surface() { return surface.data(); }
+EMSCRIPTEN_KEEPALIVE void driver_present(int y, int height) {
+  host_window_present(mainWindow, surface.data(), 0, y, kWidth, height);
+}
+
 EMSCRIPTEN_KEEPALIVE void driver_type(const char* key, const char* typed) {
   host_textbox_type(textBox, key, typed);
   char* text = host_textbox_text(textBox);
