@@ -37,18 +37,17 @@ addEventListener('keydown', function (event) {
   }
 }, true);
 
-addEventListener('resize', function () { OrvelHost.layout(); });
-
-// A change of the pixel ratio (page zoom, another screen) comes as a change
-// of the media query that matched the old one.
-OrvelHost.watchPixelRatio = function () {
-  var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-  query.addEventListener('change', function () {
-    OrvelHost.layout();
-    OrvelHost.watchPixelRatio();
-  }, {once: true});
-};
-OrvelHost.watchPixelRatio();
+// A new size of the desktop area in device pixels: the page's size, its
+// zoom or the screen's pixel ratio changed.
+addEventListener('DOMContentLoaded', function () {
+  var observer = new ResizeObserver(function () { OrvelHost.layout(); });
+  try {
+    observer.observe(OrvelHost.desktopElement(), {box: 'device-pixel-content-box'});
+  } catch (error) {
+    // Browsers without device pixel boxes see CSS sizes only.
+    observer.observe(OrvelHost.desktopElement());
+  }
+});
 
 addEventListener('DOMContentLoaded', function () {
   var button = document.getElementById('orvel-fullscreen');

@@ -168,7 +168,13 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_click(int control) {
     EndModal(title, 1);
   } else if (control == openA) {
     Log("click openA");
-    ShowModal(dialogA, mainWindow, "A");
+    // A showing inside a try block, as where the forms catch a handler's
+    // exceptions; the exception comes after it resumed.
+    try {
+      if (ShowModal(dialogA, mainWindow, "A") == 5) throw std::runtime_error("thrown after the showing");
+    } catch (const std::exception& e) {
+      Log(std::string("caught ") + e.what());
+    }
   } else if (control == openB) {
     Log("click openB");
     ShowModal(dialogB, dialogA, "B");

@@ -215,9 +215,10 @@ test('modal showings nest, the tick runs meanwhile, input below is held back, ea
   await page.waitForTimeout(100);
   assert.deepEqual(await linesSince(page, from, 'closed'), []);
   await page.keyboard.press('Enter');  // B's default button
-  await waitLog(page, 'closed A 5 frame of A ticks>0 1');
+  await waitLog(page, 'caught thrown after the showing');
   assert.deepEqual((await log(page)).slice(from).filter((l) => !l.startsWith('window key')),
-                   ['click okB', 'closed B 1 frame of B ticks>0 1', 'closed A 5 frame of A ticks>0 1']);
+                   ['click okB', 'closed B 1 frame of B ticks>0 1', 'closed A 5 frame of A ticks>0 1',
+                    'caught thrown after the showing']);
   from = (await log(page)).length;
   await press(page, 5, 5);
   assert.deepEqual(await linesSince(page, from, 'mouse main 0'), ['mouse main 0 0 8 1 5 5'], 'input comes back');
@@ -347,6 +348,22 @@ for (const scale of [1, 2]) {
     await page.context().close();
   });
 }
+
+test('a new page size lays the page out again: a new zoom, painted controls at the new resolution', async () => {
+  const page = await open();
+  const label = () => page.evaluate(() => {
+    const l = OrvelHost.objects.find((o) => o && o.strokes && o.hint == 'the bottom bar');
+    return [OrvelHost.zoom, l.canvas.width, l.canvas.height];
+  });
+  assert.deepEqual(await label(), [1, 480, 55]);
+  await page.setViewportSize({ width: 1000, height: 990 });
+  await page.waitForFunction(() => OrvelHost.zoom == 2);
+  assert.deepEqual(await label(), [2, 960, 110]);
+  assert.deepEqual((await colours(page, 4, 4, 200, 16)).sort(), [0x800000, 0xc0c0c0].sort(), 'painted again, crisp');
+  const r = await clientRect(page, '');
+  assert.deepEqual([r.width, r.height], [960, 910]);
+  await page.context().close();
+});
 
 // The whole zoom the page must pick for a viewport: the main window's client
 // 480 x 455 plus its frame (2) and caption (22), in the area above the bar (24).
