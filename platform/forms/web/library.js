@@ -2,7 +2,8 @@
 // the page through OrvelHost, the host's runtime (the --pre-js files).
 //
 // Units: positions and sizes are in the form's own pixels (client pixels at
-// zoom 1); colours are TColor values $00BBGGRR; strings are UTF-8, valid
+// zoom 1): the page zooms everything itself (host_zoom says by how much),
+// so to the forms on this host the zoom is always 1. Colours are TColor values $00BBGGRR; strings are UTF-8, valid
 // only during the call; pixels are 4 bytes each in the canvas's order (red,
 // green, blue, alpha), rows one after another without padding. Windows,
 // controls and timers are numbers the host hands out (never 0, never

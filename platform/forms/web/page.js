@@ -37,9 +37,10 @@ addEventListener('keydown', function (event) {
   }
 }, true);
 
-// A new size of the desktop area in device pixels: the page's size, its
-// zoom or the screen's pixel ratio changed.
-addEventListener('DOMContentLoaded', function () {
+// The page's own parts, once they are there: a new layout whenever the
+// desktop area's size in device pixels changes (the page's size, its zoom,
+// the screen's pixel ratio), and the full-screen control.
+OrvelHost.watchPage = function () {
   var observer = new ResizeObserver(function () { OrvelHost.layout(); });
   try {
     observer.observe(OrvelHost.desktopElement(), {box: 'device-pixel-content-box'});
@@ -47,9 +48,8 @@ addEventListener('DOMContentLoaded', function () {
     // Browsers without device pixel boxes see CSS sizes only.
     observer.observe(OrvelHost.desktopElement());
   }
-});
-
-addEventListener('DOMContentLoaded', function () {
   var button = document.getElementById('orvel-fullscreen');
   if (button) button.addEventListener('click', OrvelHost.toggleFullScreen);
-});
+};
+if (document.readyState == 'loading') addEventListener('DOMContentLoaded', OrvelHost.watchPage);
+else OrvelHost.watchPage();

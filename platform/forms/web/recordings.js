@@ -3,13 +3,13 @@
 // handed to C++, a recording C++ gives offered as a link to save, and the
 // summary line shown on the page and in the console.
 OrvelHost.query = new URLSearchParams(location.search);
-// The recording asked for: null when none; its bytes, or the reason it could not be had.
+// The recording asked for: null when none; its bytes once fetched.
 OrvelHost.replay = null;
 
 if (OrvelHost.query.has('replay')) {
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     var H = OrvelHost, url = H.query.get('replay');
-    H.replay = {url: url, fast: H.query.has('fast'), bytes: null, error: ''};
+    H.replay = {url: url, fast: H.query.has('fast'), bytes: null};
     addRunDependency('orvel-replay');
     fetch(url).then(function (response) {
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
@@ -17,7 +17,6 @@ if (OrvelHost.query.has('replay')) {
     }).then(function (buffer) {
       H.replay.bytes = new Uint8Array(buffer);
     }).catch(function (error) {
-      H.replay.error = error.message;
       H.showStatus('cannot fetch ' + url + ': ' + error.message);
     }).finally(function () {
       removeRunDependency('orvel-replay');
