@@ -75,6 +75,7 @@ const pattern = (x, y, offset = 0) => [(x + offset) & 255, (y + offset) & 255, (
 
 test('the title comes up over the main window client on client, modal from main, until GAME', async () => {
   const page = await open();
+  console.log(`first frame ${(await page.evaluate(() => OrvelHost.firstFrameTime)).toFixed(0)} ms after the page began`);
   assert.deepEqual(await clientRect(page, ''), await rectOf(page, 'OrvelHost.objects.find((o) => o && o.surface && o.style == 0).client'));
   const main = await page.evaluate(() => OrvelHost.mainWindow().element.inert);
   assert.equal(main, true);
