@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/lang/language.h"
+
 namespace {
 
 // One option of the program's own, written --name or --name VALUE (also
@@ -26,12 +28,27 @@ std::optional<int> PositiveNumber(std::string_view text) {
   return value;
 }
 
+// The languages --lang takes, "ja or en", with `note` after the code of
+// the texts' own.
+std::string LanguageList(std::string_view note) {
+  const std::vector<std::string_view> codes = Languages();
+  std::string text;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (i > 0) text += i + 1 == codes.size() ? " or " : ", ";
+    text += std::string(codes[i]) + std::string(codes[i] == kSourceLanguage ? note : "");
+  }
+  return text;
+}
+
+const std::string kLanguages = LanguageList("");
+const std::string kLanguageHelp = "show the texts in LANG: " + LanguageList(" (the default)");
+
 // The first of --help and --version decides.
 void Decide(CommandLine& line, StartAction action) {
   if (line.action == StartAction::Run) line.action = action;
 }
 
-constexpr Option kOptions[] = {
+const Option kOptions[] = {
     {"zoom", "N", "a whole number from 1 up", "start with every window zoomed N times",
      [](CommandLine& line, std::string_view value) {
        line.options.zoom = PositiveNumber(value);
@@ -41,6 +58,12 @@ constexpr Option kOptions[] = {
      [](CommandLine& line, std::string_view) {
        line.options.fullScreen = true;
        return true;
+     }},
+    {"lang", "LANG", kLanguages, kLanguageHelp,
+     [](CommandLine& line, std::string_view value) {
+       line.options.language = std::string(value);
+       const std::vector<std::string_view> codes = Languages();
+       return std::find(codes.begin(), codes.end(), value) != codes.end();
      }},
     {"record", "FILE", "a file name", "record this run into FILE",
      [](CommandLine& line, std::string_view value) {

@@ -18,6 +18,8 @@ struct StartOptions {
   // no waits between its events.
   std::optional<std::string> replay;
   bool fast = false;
+  // --lang CODE: the player's texts in that language; none: the original's.
+  std::optional<std::string> language;
 };
 
 // What the program does once it has read its command line.

@@ -13,6 +13,7 @@
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
 #include "platform/forms/end_signals.h"
+#include "platform/lang/language.h"
 #include "platform/replay/player.h"
 #include "platform/replay/recorder.h"
 #include "platform/replay/recording_file.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
       break;
   }
   const StartOptions& options = command.options;
+  if (options.language) SetLanguage(*options.language);
 
   // A recording to play, or to make, before any window shows.
   std::string error;

@@ -5,6 +5,8 @@
 #include "assets/pictures.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
+#include "platform/lang/language.h"
+#include "platform/rtl/exception.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -15,10 +17,12 @@ bool CreateWindowSet() {
   TBitmap icon;
   icon.LoadFromMemory(IconPicture());
   Application->SetIcon(icon);
-  // Every report also goes to the terminal, for players who start it there.
+  // Every report also goes to the terminal, for players who start it
+  // there; both in the player's language.
   Application->OnException = [](const std::exception& e) {
-    std::cerr << e.what() << ".\n";
-    Application->ShowException(e);
+    const Exception report(Translate(e.what()));
+    std::cerr << report.what() << ".\n";
+    Application->ShowException(report);
   };
 
   // The game window first: it is the main window.

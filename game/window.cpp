@@ -1,6 +1,7 @@
 // The game window: its controls, its creation and its closing.
 #include "assets/pictures.h"
 #include "game/Rei_10.h"
+#include "platform/lang/language.h"
 #include "platform/rtl/random.h"
 
 namespace Rei_10 {
@@ -60,11 +61,11 @@ void TRei50_10::SetUpControls() {
   Panel1->SetColor(clTeal);
   Panel1->SetBevelInner(bvLowered);
   Panel1->SetBevelOuter(bvNone);
-  Label1 = BarButton(*Panel1, "?", clYellow, fsBold, "左：ヘルプ、右：バージョン情報");
+  Label1 = BarButton(*Panel1, "?", clYellow, fsBold, Translate("左：ヘルプ、右：バージョン情報"));
   Label1->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
     Label1MouseDown(sender, button, shift, x, y);
   };
-  Label2 = BarButton(*Panel1, "START", clWhite, fsBold | fsItalic, "ゲームを始めます");
+  Label2 = BarButton(*Panel1, "START", clWhite, fsBold | fsItalic, Translate("ゲームを始めます"));
   Label2->OnClick = [this](TObject* sender) { Label2Click(sender); };
   Panel2 = ReserveIndicator(*Panel1, Image1);
   Panel3 = ReserveIndicator(*Panel1, Image2);

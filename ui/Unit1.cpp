@@ -1,6 +1,9 @@
 #include "ui/Unit1.h"
 
+#include <algorithm>
+
 #include "assets/pictures.h"
+#include "platform/lang/language.h"
 #include "platform/rtl/random.h"
 #include "ui/Unit2.h"
 
@@ -46,9 +49,9 @@ void TTitleDlg::SetUpControls() {
   Label2 = StoryLabel(*this, "Orvel", clBlue);
   Label1 = StoryLabel(*this, "Orvel", clPurple);
   for (TLabel* name : {Label1, Label2}) name->Font.SetStyle(fsBold | fsItalic);
-  Label3 = StoryLabel(*this, "遥かなる星雲の彼方", clWhite);
-  Label4 = StoryLabel(*this, "Orvel という名の緑なす惑星群があった", clWhite);
-  Label5 = StoryLabel(*this, "戦場と呼ぶにはあまりにも美しいその地で・・・", clWhite);
+  Label3 = StoryLabel(*this, Translate("遥かなる星雲の彼方"), clWhite);
+  Label4 = StoryLabel(*this, Translate("Orvel という名の緑なす惑星群があった"), clWhite);
+  Label5 = StoryLabel(*this, Translate("戦場と呼ぶにはあまりにも美しいその地で・・・"), clWhite);
 
   Panel2 = new TPanel(*this);
   Panel2->SetColor(clBlack);
@@ -64,9 +67,9 @@ void TTitleDlg::SetUpControls() {
   Panel1->SetColor(clTeal);
   Panel1->SetBevelOuter(bvNone);
   Panel1->SetBevelInner(bvNone);
-  Label6 = BarButton(*Panel1, "GAME", "ゲーム画面に切り替えます");
+  Label6 = BarButton(*Panel1, "GAME", Translate("ゲーム画面に切り替えます"));
   Label6->OnClick = [this](TObject* sender) { Label6Click(sender); };
-  Label7 = BarButton(*Panel1, "HELP", "ヘルプ画面を表示します");
+  Label7 = BarButton(*Panel1, "HELP", Translate("ヘルプ画面を表示します"));
   Label7->OnClick = [this](TObject* sender) { Label7Click(sender); };
 
   Timer1 = std::make_unique<TTimer>();
@@ -96,6 +99,17 @@ void TTitleDlg::FormCreate(TObject*) {
   for (const Place& p : places) {
     p.label->SetBounds(p.left, p.top, p.width, p.height);
     p.label->Font.SetHeight(p.fontHeight);
+  }
+  // A translated story line is as long as it needs: it stands centred where
+  // the original's box is centred, in the widest box about that centre that
+  // stays inside the window.
+  if (Translating()) {
+    for (TLabel* line : {Label3, Label4, Label5}) {
+      const int twiceCentre = 2 * line->Left() + line->Width();
+      const int width = std::min(twiceCentre, 2 * ClientWidth() - twiceCentre);
+      line->SetBounds((twiceCentre - width) / 2, line->Top(), width, line->Height());
+      line->SetAlignment(taCenter);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ THelpDlg::THelpDlg() {
   Memo1->SetScrollBars(ssVertical);
   Memo1->SetWordWrap(true);
   Memo1->SetColor(clWindow);
-  Memo1->SetLines(HelpText());
+  Memo1->SetLines(TranslatedHelpText());
 
   Image2 = Shuttle(*this, 8);
   Label4 = new TLabel(*this);

@@ -12,8 +12,12 @@
 
 namespace Unit2 {
 
-// The help text's 53 lines.
+// The help text's 53 lines, in the program's own Japanese.
 const std::vector<std::string>& HelpText();
+// The help text in the chosen language: each paragraph, the lines between
+// two separators (an empty line or one ideographic space), translated as a
+// whole, with its own line breaks; the separators as they are.
+std::vector<std::string> TranslatedHelpText();
 
 class THelpDlg : public TForm {
  public:

@@ -1,11 +1,12 @@
 #include "ui/Unit3.h"
 
 #include "assets/pictures.h"
+#include "platform/lang/language.h"
 
 namespace Unit3 {
 
 TAboutBox::TAboutBox() {
-  SetCaption("ﾊﾞｰｼﾞｮﾝ情報");
+  SetCaption(Translate("ﾊﾞｰｼﾞｮﾝ情報"));
   SetBorderStyle(bsDialog);
   Position = poScreenCenter;
   SetClientWidth(294);

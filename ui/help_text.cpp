@@ -1,9 +1,17 @@
 // The help text: the game's story and rules as the box shows them, line by
 // line. Each line is filled to the width of the box in IPA P Gothic, so a
-// word breaks where the box's right edge falls.
+// word breaks where the box's right edge falls. A translation takes the
+// place of a whole paragraph, broken into lines of its own.
 #include "ui/Unit2.h"
 
+#include "platform/lang/language.h"
+
 namespace Unit2 {
+namespace {
+
+bool IsSeparator(const std::string& line) { return line.empty() || line == "　"; }
+
+}  // namespace
 
 const std::vector<std::string>& HelpText() {
   static const std::vector<std::string> lines = {
@@ -62,6 +70,32 @@ const std::vector<std::string>& HelpText() {
     "　ます。すばやく戦ってください。",
   };
   return lines;
+}
+
+std::vector<std::string> TranslatedHelpText() {
+  std::vector<std::string> shown;
+  std::string paragraph;
+  const auto endParagraph = [&] {
+    if (paragraph.empty()) return;
+    const std::string translated = Translate(paragraph);
+    for (size_t begin = 0;;) {
+      const size_t end = translated.find('\n', begin);
+      shown.push_back(translated.substr(begin, end - begin));
+      if (end == std::string::npos) break;
+      begin = end + 1;
+    }
+    paragraph.clear();
+  };
+  for (const std::string& line : HelpText()) {
+    if (IsSeparator(line)) {
+      endParagraph();
+      shown.push_back(line);
+    } else {
+      paragraph += (paragraph.empty() ? "" : "\n") + line;
+    }
+  }
+  endParagraph();
+  return shown;
 }
 
 }  // namespace Unit2
