@@ -1,10 +1,8 @@
 // The help text as its box shows it: each stored line is one row of the box,
 // and a line that its paragraph goes on from is full to the box's right edge.
-#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 
+#include "tests/ui/help_text.h"
 #include "tests/ui/ui_test.h"
 #include "ui/Unit2.h"
 
@@ -23,18 +21,13 @@ class HelpLayout : public ::testing::Test {
   void TearDown() override { dialog_.Hide(); }
 
   // The rows the box shows one line of text in.
-  int Rows(const QString& line) {
-    edit_->setPlainText(line);
-    const QTextBlock block = edit_->document()->firstBlock();
-    edit_->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
-    return block.layout()->lineCount();
-  }
+  int Rows(const QString& line) { return ::Rows(*edit_, line); }
 
   Unit2::THelpDlg dialog_;
   QPlainTextEdit* edit_ = nullptr;
 };
 
-bool IsSeparator(const QString& line) { return line.isEmpty() || line == kIndent; }
+bool IsSeparator(const QString& line) { return ::IsSeparator(line.toStdString()); }
 
 TEST_F(HelpLayout, EveryLineFitsTheBoxAndALineThatGoesOnFillsIt) {
   std::vector<QString> lines;
