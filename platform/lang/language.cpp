@@ -45,8 +45,6 @@ bool SetLanguage(std::string_view code) {
   return false;
 }
 
-std::string_view Language() { return chosen ? chosen->language : kSourceLanguage; }
-
 bool Translating() { return chosen != nullptr; }
 
 std::string Translate(std::string_view text) {

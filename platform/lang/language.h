@@ -16,7 +16,6 @@ std::vector<std::string_view> Languages();
 // Chooses the language of the texts from now on; false, changing nothing,
 // for a code that is none of Languages(). Windows made before keep theirs.
 bool SetLanguage(std::string_view code);
-std::string_view Language();
 // Whether the texts are shown in another language than their own.
 bool Translating();
 

@@ -169,6 +169,40 @@ TEST(CommandLineTest, RecordAndReplayNameTheirFile) {
   }
 }
 
+TEST(CommandLineTest, LangNamesOneOfTheLanguages) {
+  struct Case {
+    Arguments arguments;
+    std::optional<std::string> language;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--lang", "en"}, "en"},
+      {{"--lang=ja"}, "ja"},
+      {{"--lang", "ja", "--zoom", "2", "--lang", "en"}, "en"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, StartAction::Run) << line.error;
+    EXPECT_EQ(line.options.language, c.language);
+  }
+  // Any other word, in one line that names the languages there are.
+  for (const char* bad : {"fr", "EN", "en_US", "english", ""}) {
+    const CommandLine line = Parse({"--lang", bad});
+    EXPECT_EQ(line.action, StartAction::Refuse) << bad;
+    EXPECT_TRUE(line.error.starts_with("orvel: --lang wants ja, ") || line.error.starts_with("orvel: --lang wants ja or "))
+        << line.error;
+    EXPECT_NE(line.error.find(" en"), std::string::npos) << line.error;
+    EXPECT_TRUE(line.error.ends_with(", not '" + std::string(bad) + "'")) << line.error;
+  }
+  EXPECT_EQ(Parse({"--lang"}).error.substr(0, 28), "orvel: --lang needs a value,");
+  const std::string usage = UsageText();
+  const size_t at = usage.find("\n  --lang LANG  ");
+  ASSERT_NE(at, std::string::npos);
+  const std::string entry = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+  EXPECT_NE(entry.find("ja (the default)"), std::string::npos) << entry;
+  EXPECT_NE(entry.find(" en"), std::string::npos) << entry;
+}
+
 TEST(CommandLineTest, AnEmptyLineStillNamesTheProgramForQt) {
   const CommandLine line = ParseCommandLine({});
   EXPECT_EQ(line.action, StartAction::Run);

@@ -23,9 +23,10 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: exit status $status, want 0"
 [ ! -s "$work/err" ] || fail "--help wrote on stderr: $(cat "$work/err")"
 head -n 1 "$work/out" | grep -qx 'Usage: orvel \[OPTION\]\.\.\.' || fail "--help: no usage line"
-for option in --zoom --fullscreen --help --version; do
+for option in --zoom --fullscreen --lang --help --version; do
   grep -q "^  $option " "$work/out" || fail "--help does not list $option"
 done
+grep -q '^  --lang LANG .*ja (the default).* en' "$work/out" || fail "--help does not list the languages"
 echo "--help: usage on stdout, status 0"
 
 run --version
@@ -35,7 +36,7 @@ run --version
 echo "--version: $(cat "$work/out"), status 0"
 
 for arguments in "--bogus" "--zoom 0" "--zoom -1" "--zoom abc" "--zoom 2x" "--zoom" "extra" \
-  "--fullscreen=yes" "-platform"; do
+  "--fullscreen=yes" "-platform" "--lang fr" "--lang"; do
   # shellcheck disable=SC2086  # the cases are split into their words
   run $arguments
   [ "$status" -eq 2 ] || fail "$arguments: exit status $status, want 2"

@@ -4,7 +4,8 @@
 # help, the hint of "?" and the version dialog, captioned in English. With
 # no option, under an English locale, and with --lang ja: the version
 # dialog's caption and the help text are the original's Japanese, the same
-# pixels both times. The screenshots stay in the output folder.
+# pixels both times. With --lang en and no tile sheet, the error box in
+# English. The screenshots stay in the output folder.
 # Usage: lang.sh <orvel binary> <folder with the tile sheet> <output folder>
 set -euo pipefail
 
@@ -119,3 +120,20 @@ text_box() { compare -metric AE -crop 410x221+8+8 "$1" "$2" null: 2>&1 || true; 
 [ "$(text_box "$out/help_default.png" "$out/help_ja.png")" = 0 ] || fail "the default help differs from --lang ja"
 [ "$(text_box "$out/help_default.png" "$out/help_en.png")" != 0 ] || fail "the English help shows the Japanese text"
 echo "no option under an English locale, and --lang ja: the original's Japanese"
+
+# The error box in English: started where there is no tile sheet, the
+# program says so in its box and on stderr, and ends once the box is closed.
+empty=$(mktemp -d)
+(cd "$empty" && exec "$binary" --lang en 2>"$out/stderr.txt") &
+game=$!
+box=$(window_named Orvel) || fail "no error box without the tile sheet"
+sleep 0.5
+shot "$box" "$out/error_en.png"
+[ "$(cat "$out/stderr.txt")" = "Cannot open file $empty/Orvel.bmp." ] || fail "stderr: $(cat "$out/stderr.txt")"
+wmctrl -i -c "$box"
+status=0
+wait "$game" || status=$?
+game=""
+rm -rf "$empty"
+[ "$status" -eq 1 ] || fail "exit status $status after the error box, want 1"
+echo "no tile sheet, --lang en: '$(cat "$out/stderr.txt")' in the box and on stderr"

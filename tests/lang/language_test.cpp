@@ -16,7 +16,6 @@ class LanguageTest : public ::testing::Test {
 };
 
 TEST_F(LanguageTest, TextsStayTheOriginalsUntilAnotherLanguageIsChosen) {
-  EXPECT_EQ(Language(), "ja");
   EXPECT_FALSE(Translating());
   EXPECT_EQ(Translate("ゲームを始めます"), "ゲームを始めます");
   EXPECT_EQ(Translate("ﾌｧｲﾙ /tmp/Orvel.bmp は開けません"), "ﾌｧｲﾙ /tmp/Orvel.bmp は開けません");
@@ -38,7 +37,7 @@ TEST_F(LanguageTest, AnUnknownLanguageChangesNothing) {
   ASSERT_TRUE(SetLanguage("en"));
   for (const char* code : {"fr", "EN", "en_US", "", "ja "}) {
     EXPECT_FALSE(SetLanguage(code)) << code;
-    EXPECT_EQ(Language(), "en") << code;
+    EXPECT_EQ(Translate("ゲームを始めます"), "Start the game") << code;
   }
 }
 
