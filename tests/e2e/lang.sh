@@ -69,7 +69,7 @@ version_dialog() {
   xdotool mousemove --window "$window" 460 440 click 3
   about=$(window_named "$1") || fail "no version dialog captioned '$1'"
   sleep 0.5
-  shot "$about" "$2"
+  shot "$about" -frame "$2"  # with its title bar
   xdotool mousemove --window "$about" 150 191 click 1  # OK
   sleep 0.3
 }
