@@ -102,12 +102,13 @@ void TTitleDlg::FormCreate(TObject*) {
   }
   // A translated story line is as long as it needs: it stands centred where
   // the original's box is centred, in the widest box about that centre that
-  // stays inside the window.
+  // stays inside the window, and 4 pixels taller, for the descenders of
+  // Latin letters (the lines lie 8 pixels and more apart).
   if (Translating()) {
     for (TLabel* line : {Label3, Label4, Label5}) {
       const int twiceCentre = 2 * line->Left() + line->Width();
       const int width = std::min(twiceCentre, 2 * ClientWidth() - twiceCentre);
-      line->SetBounds((twiceCentre - width) / 2, line->Top(), width, line->Height());
+      line->SetBounds((twiceCentre - width) / 2, line->Top(), width, line->Height() + 4);
       line->SetAlignment(taCenter);
     }
   }

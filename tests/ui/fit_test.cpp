@@ -52,12 +52,14 @@ TEST_P(TextsFit, StoryLinesStandWholeWhereTheOriginalsStand) {
     EXPECT_EQ(label.Caption().find('\n'), std::string::npos);
     EXPECT_GE(label.Left(), 0);
     EXPECT_LE(label.Left() + label.Width(), title.ClientWidth());
-    const QRect ink = InkBounds(shown, QRect(0, label.Top(), title.ClientWidth(), label.Height()),
-                                [](QColor c) { return c == Qt::white; });
+    const QRect box(label.Left(), label.Top(), label.Width(), label.Height());
+    const QRect ink = InkBounds(shown, box, [](QColor c) { return c == Qt::white; });
     ASSERT_FALSE(ink.isEmpty());
-    // Clear of both ends of its box: nothing is cut off.
-    EXPECT_GT(ink.left(), label.Left());
-    EXPECT_LT(ink.right(), label.Left() + label.Width() - 1);
+    // Clear of the ends and the bottom of its box: nothing is cut off, not
+    // even a descender.
+    EXPECT_GT(ink.left(), box.left());
+    EXPECT_LT(ink.right(), box.right());
+    EXPECT_LT(ink.bottom(), box.bottom());
     EXPECT_NEAR(DoubleCentre(ink), 2 * line.left + line.width, 4) << ink.left() << ".." << ink.right();
   }
 }
