@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "platform/forms/dispatch.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 TApplication* Application = nullptr;
 

@@ -4,7 +4,7 @@
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/font_height.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 namespace {
 

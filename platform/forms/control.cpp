@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/forms/mouse_dispatch.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 #include "platform/forms/win_control.h"
 
 // The widget of every control: paints through the control and keeps its

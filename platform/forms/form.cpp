@@ -14,8 +14,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
 #include "platform/forms/dispatch.h"
-#include "platform/forms/form_window.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/form_window.h"
+#include "platform/forms/qt/qt_convert.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 TImage::TImage(TWinControl& parent) : TControl(parent) {
   Picture.Canvas.OnChange = [this] { Invalidate(); };

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/forms/font_height.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;

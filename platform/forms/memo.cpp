@@ -8,7 +8,7 @@
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/font_height.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 #include "platform/forms/system_colors.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/font_height.h"
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 #include "platform/forms/system_colors.h"
 
 namespace {

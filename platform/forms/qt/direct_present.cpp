@@ -1,4 +1,4 @@
-#include "platform/forms/direct_present.h"
+#include "platform/forms/qt/direct_present.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/forms/present.h"
+#include "platform/forms/qt/present.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 #include "platform/forms/system_colors.h"
 

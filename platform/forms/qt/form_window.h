@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/forms/direct_present.h"
+#include "platform/forms/qt/direct_present.h"
 #include "platform/forms/mouse_dispatch.h"
 
 class TForm;

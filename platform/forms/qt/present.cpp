@@ -1,4 +1,4 @@
-#include "platform/forms/present.h"
+#include "platform/forms/qt/present.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/forms/qt_convert.h"
+#include "platform/forms/qt/qt_convert.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/form_window.h"
+#include "platform/forms/qt/form_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include "platform/forms/deliver.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mouse_dispatch.h"
-#include "platform/forms/present.h"
+#include "platform/forms/qt/present.h"
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   setMouseTracking(true);
