@@ -12,7 +12,7 @@
 #include "app/window_set.h"
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
-#include "platform/forms/end_signals.h"
+#include "platform/forms/qt/end_signals.h"
 #include "platform/lang/language.h"
 #include "platform/replay/player.h"
 #include "platform/replay/recorder.h"

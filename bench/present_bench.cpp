@@ -23,6 +23,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/beep.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 
 using namespace Rei_10;
 
@@ -35,7 +36,7 @@ struct ShownWindow {
   ShownWindow() {
     window->OnActivate = nullptr;
     window->Show();
-    QWindow* handle = window->Widget()->windowHandle();
+    QWindow* handle = WidgetOf(*window)->windowHandle();
     for (int i = 0; i < 500 && !handle->isExposed(); ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -74,7 +75,7 @@ bool UnderControl(const TRei50_10& window, int x, int y) {
 // server must show the playfield as the window's canvas holds it, where no
 // control covers it.
 void CheckShown(benchmark::State& state, TRei50_10& window) {
-  QWidget* widget = window.Widget();
+  QWidget* widget = WidgetOf(window);
   const QImage screen = widget->screen()->grabWindow(widget->winId()).toImage();
   const int scale = Scale();
   for (int y = 0; y < 425 * scale; ++y) {

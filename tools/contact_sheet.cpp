@@ -1,3 +1,4 @@
+#include "platform/forms/qt/widgets.h"
 #include "tools/contact_sheet.h"
 
 #include <QPainter>
@@ -60,7 +61,7 @@ void WriteScreens(const std::filesystem::path& sheetFolder, const std::filesyste
   std::filesystem::current_path(saved);
   window.Timer1Timer(&window);
   for (const int scale : {1, 2}) {
-    SavePng(WindowPicture(*window.Widget(), scale), folder / ("demonstration_" + std::to_string(scale) + "x.png"));
+    SavePng(WindowPicture(*WidgetOf(window), scale), folder / ("demonstration_" + std::to_string(scale) + "x.png"));
   }
   window.Label2Click(&window);
   for (int tick = 0; tick < kPlayTicks; ++tick) {
@@ -68,7 +69,7 @@ void WriteScreens(const std::filesystem::path& sheetFolder, const std::filesyste
     window.Timer1Timer(&window);
   }
   window.FormClick(&window);
-  SavePng(WindowPicture(*window.Widget(), 1), folder / "playing_1x.png");
+  SavePng(WindowPicture(*WidgetOf(window), 1), folder / "playing_1x.png");
 }
 
 }  // namespace

@@ -1,81 +1,21 @@
 #include "platform/forms/application.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFont>
-#include <QHelpEvent>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QPushButton>
-#include <QProxyStyle>
-#include <QToolTip>
-#include <QScreen>
-#include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "platform/forms/dispatch.h"
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/host/event_loop.h"
+#include "platform/forms/host/host.h"
+#include "platform/forms/host/message_box_peer.h"
 
 TApplication* Application = nullptr;
 
-namespace {
+Host& TheHost() { return *Application->host_; }
 
-// The desktop has no proportional Gothic of the windows' name; IPA P
-// Gothic was made to its metrics. It has no bold face, and Qt synthesises
-// bold at 64 pixels and more only when told before it starts.
-void PrepareFonts() {
-  qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
-  const QString gothic = QStringLiteral("IPAPGothic");
-  QFont::insertSubstitution(QString::fromUtf8(kDefaultFontName), gothic);
-  QFont::insertSubstitution(QString::fromUtf8(kDefaultFontLatinName), gothic);
-}
+bool HasHost() { return Application && Application->host_; }
 
-// A hint shows once the pointer has rested this long on its control, and
-// hides again this long after.
-constexpr int kHintPause = 500;
-constexpr int kHintHidePause = 2500;
-
-// The desktop's style, with the hint's pause.
-class HintPauseStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return kHintPause;
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-};
-
-// Shows a widget's hint for kHintHidePause rather than Qt's ten seconds and more.
-class HintShower : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ToolTip) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->toolTip().isEmpty()) return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), widget->toolTip(), widget, QRect(),
-                       kHintHidePause);
-    return true;
-  }
-};
-
-// Gives every hint of the program its timing.
-void PrepareHints(QApplication& qt) {
-  QApplication::setStyle(new HintPauseStyle(QApplication::style()->name()));
-  qt.installEventFilter(new HintShower(&qt));
-}
-
-}  // namespace
-
-TApplication::TApplication(int& argc, char** argv) {
-  PrepareFonts();
-  qt_ = std::make_unique<QApplication>(argc, argv);
-  PrepareHints(*qt_);
-  title_ = QCoreApplication::applicationName().toStdString();
+TApplication::TApplication(int& argc, char** argv) : host_(MakeHost(argc, argv)) {
+  title_ = host_->DefaultTitle();
   OnException = [this](const std::exception& e) { ShowException(e); };
   Application = this;
 }
@@ -87,12 +27,10 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  QCoreApplication::setApplicationName(ToQString(title));
+  host_->SetTitle(title);
 }
 
-void TApplication::SetIcon(const TBitmap& picture) {
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(WrapPixels(picture.Pixels()).copy())));
-}
+void TApplication::SetIcon(const TBitmap& picture) { host_->SetIcon(picture.Pixels()); }
 
 void TApplication::HandleException(const std::exception& e) {
   if (OnException) {
@@ -103,22 +41,17 @@ void TApplication::HandleException(const std::exception& e) {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-  QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(std::string(e.what()) + "."),
-                  QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
   // In front of the window in use, on desktops that stack by window parent.
   const TForm* over = modalForm_ ? modalForm_ : mainForm_;
-  if (over && over->Visible()) {
-    box.winId();  // makes the window handle
-    box.windowHandle()->setTransientParent(over->Widget()->windowHandle());
-  }
-  MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box.button(QMessageBox::Ok)->click(); });
+  const std::unique_ptr<MessageBoxPeer> box = host_->MakeErrorBox(
+      title_, std::string(e.what()) + ".", over && over->Visible() ? &over->Peer() : nullptr);
+  MarkEvent(Event{.kind = EventKind::DialogOpened}, [&box] { box->Close(); });
   // A program that is ending shows no report, and Terminate closes one
   // that is up.
-  int result = QMessageBox::Cancel;
+  int result = kReportCancelled;
   if (!terminated_) {
-    reports_.push_back(&box);
-    result = box.exec();
+    reports_.push_back(box.get());
+    result = box->Exec();
     reports_.pop_back();
   }
   MarkEvent(Event{.kind = EventKind::DialogClosed, .value = result});
@@ -135,10 +68,9 @@ void TApplication::AddForm(std::unique_ptr<TForm> form) {
 
 void TApplication::SetZoom(int zoom) {
   int largest = zoom;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen && mainForm_ && mainForm_->ClientWidth() > 0 && mainForm_->ClientHeight() > 0) {
-    const QRect area = screen->availableGeometry();
-    largest = std::min(area.width() / mainForm_->ClientWidth(), area.height() / mainForm_->ClientHeight());
+  const std::optional<TRect> area = host_->WorkArea();
+  if (area && mainForm_ && mainForm_->ClientWidth() > 0 && mainForm_->ClientHeight() > 0) {
+    largest = std::min(area->Width() / mainForm_->ClientWidth(), area->Height() / mainForm_->ClientHeight());
   }
   zoom_ = std::clamp(zoom, 1, std::max(largest, 1));
   for (const auto& form : forms_) form->SetZoom(zoom_);
@@ -148,9 +80,9 @@ void TApplication::Run() {
   if (mainForm_ && !terminated_) {
     mainForm_->Show();
     if (!terminated_) {
-      QEventLoop loop;
-      runLoop_ = &loop;
-      loop.exec();
+      const std::unique_ptr<EventLoop> loop = host_->MakeEventLoop(false);
+      runLoop_ = loop.get();
+      loop->Exec();
       runLoop_ = nullptr;
     }
   }
@@ -159,7 +91,7 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  for (TForm* form = modalForm_; form; form = form->outerModal_) form->modalLoop_->quit();
-  for (QMessageBox* report : reports_) report->done(QMessageBox::Cancel);
-  if (runLoop_) runLoop_->quit();
+  for (TForm* form = modalForm_; form; form = form->outerModal_) form->modalLoop_->Quit();
+  for (MessageBoxPeer* report : reports_) report->Cancel();
+  if (runLoop_) runLoop_->Quit();
 }

@@ -1,7 +1,5 @@
-// The program's application object: the Qt application, the title, the
-// icon, the report of failures, the forms and the message loop. A control's
-// hint shows once the pointer has rested 500 ms on it and hides 2,500 ms
-// later.
+// The program's application object: the host it runs on, the title, the
+// icon, the report of failures, the forms and the message loop.
 #pragma once
 
 #include <exception>
@@ -13,14 +11,14 @@
 #include "platform/forms/form.h"
 #include "platform/graphics/bitmap.h"
 
-class QApplication;
-class QEventLoop;
-class QMessageBox;
+class EventLoop;
+class Host;
+class MessageBoxPeer;
 
 // The one application object of the program.
 class TApplication {
  public:
-  // Makes the Qt application; argc and argv must outlive this object.
+  // Makes the host; argc and argv must outlive this object.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -68,16 +66,18 @@ class TApplication {
 
  private:
   friend class TForm;
+  friend Host& TheHost();
+  friend bool HasHost();
 
   void AddForm(std::unique_ptr<TForm> form);
 
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<Host> host_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
   TForm* modalForm_ = nullptr;  // the innermost form shown modally
-  std::vector<QMessageBox*> reports_;  // the error reports up, the innermost last
-  QEventLoop* runLoop_ = nullptr;
+  std::vector<MessageBoxPeer*> reports_;  // the error reports up, the innermost last
+  EventLoop* runLoop_ = nullptr;
   bool terminated_ = false;
   int zoom_ = 1;
 };

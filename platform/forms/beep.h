@@ -1,5 +1,5 @@
-// The simple beep: the desktop's "bell" event sound. Under tests (an
-// offscreen platform) or when silenced it only counts.
+// The simple beep: the host's short sound. Under tests (a host that is
+// quiet by default) or when silenced it only counts.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,8 @@
 #include "platform/forms/button.h"
 
-#include <QPushButton>
-
 #include "platform/forms/dispatch.h"
-#include "platform/forms/font_height.h"
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/font_face.h"
+#include "platform/forms/host/host.h"
 
 namespace {
 
@@ -17,18 +15,18 @@ TForm* ParentForm(const TControl& control) {
 
 }  // namespace
 
-TButton::TButton(TWinControl& parent) : TWidgetControl(parent), button_(new QPushButton(Widget())) {
-  Host(button_);
-  QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+TButton::TButton(TWinControl& parent)
+    : TWidgetControl(parent), button_(TheHost().MakePushButton(*this, Peer())) {
+  TakeFace(*button_);
   AppearanceChanged();
 }
 
-void TButton::SetDefault(bool isDefault) { button_->setDefault(isDefault); }
+void TButton::SetDefault(bool isDefault) { button_->SetDefault(isDefault); }
 
 void TButton::AppearanceChanged() {
   // A button keeps the desktop's button colours.
-  button_->setText(ToQString(Caption()));
-  button_->setFont(ToQFont(Font, Zoom()));
+  button_->SetCaption(Caption());
+  button_->SetFont(ResolveFont(Font, Zoom()));
 }
 
 void TButton::Click() {

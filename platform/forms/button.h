@@ -4,13 +4,13 @@
 // than mrNone becomes the form's, which ends a modal showing.
 #pragma once
 
+#include <memory>
+
 #include "platform/forms/form.h"
 #include "platform/forms/widget_control.h"
 
-class QPushButton;
-
 // A push button.
-class TButton : public TWidgetControl {
+class TButton : public TWidgetControl, private PushButtonInput {
  public:
   // A button that is not the default and carries no result.
   explicit TButton(TWinControl& parent);
@@ -27,7 +27,8 @@ class TButton : public TWidgetControl {
   void AppearanceChanged() override;
 
  private:
+  void Pressed() override { Click(); }
 
-  QPushButton* button_;
+  std::unique_ptr<PushButtonPeer> button_;
   TModalResult modalResult_ = mrNone;
 };

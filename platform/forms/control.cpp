@@ -1,76 +1,44 @@
 #include "platform/forms/control.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWidget>
 #include <algorithm>
 
+#include "platform/forms/host/host.h"
 #include "platform/forms/mouse_dispatch.h"
-#include "platform/forms/qt/qt_convert.h"
 #include "platform/forms/win_control.h"
 
-// The widget of every control: paints through the control and keeps its
-// mouse events from reaching the parent.
-class ControlWidget final : public QWidget {
- public:
-  ControlWidget(TControl& control, QWidget* parent) : QWidget(parent), control_(control) {
-    setAttribute(Qt::WA_NoMousePropagation);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    // Controls draw in their own pixels; text renders at the zoomed size.
-    QPainter painter(this);
-    painter.scale(control_.Zoom(), control_.Zoom());
-    control_.Paint(painter);
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    event->accept();
-    control_.MousePress(*event);
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    event->accept();
-    control_.MouseRelease(*event);
-  }
-  void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-
- private:
-  TControl& control_;
-};
-
 TControl::TControl(TWinControl& parent)
-    : parent_(parent), widget_(new ControlWidget(*this, parent.ClientWidget())) {
+    : parent_(parent), peer_(TheHost().MakeControl(*this, parent.ClientPeer())) {
   syncingFont_ = true;
   Font.Assign(parent.ChildFont());
   syncingFont_ = false;
   Font.OnChange = [this] { FontChanged(); };
   parent_.controls_.push_back(this);
-  widget_->setGeometry(0, 0, 0, 0);
-  widget_->setVisible(true);
+  peer_->SetGeometry(TRect{});
+  peer_->SetVisible(true);
   parent_.Realign();
 }
 
 TControl::~TControl() {
   auto& siblings = parent_.controls_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  delete widget_;
+  peer_.reset();
   parent_.Realign();
 }
 
-QWidget* TControl::Widget() const { return widget_; }
-
-void TControl::Invalidate() { widget_->update(); }
+void TControl::Invalidate() { peer_->Repaint(); }
 
 int TControl::Zoom() const { return parent_.Zoom(); }
 
-void TControl::PlaceWidget() {
+void TControl::PlacePeer() {
   const int zoom = Zoom();
   const TPoint origin = parent_.ChildOrigin();
-  widget_->setGeometry(origin.X + left_ * zoom, origin.Y + top_ * zoom, width_ * zoom, height_ * zoom);
+  const int left = origin.X + left_ * zoom;
+  const int top = origin.Y + top_ * zoom;
+  peer_->SetGeometry(Rect(left, top, left + width_ * zoom, top + height_ * zoom));
 }
 
 void TControl::ZoomChanged() {
-  PlaceWidget();
+  PlacePeer();
   Resized();
   AppearanceChanged();
   if (auto* holder = dynamic_cast<TWinControl*>(this)) holder->ZoomChildren();
@@ -87,7 +55,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  PlaceWidget();
+  PlacePeer();
   if (resized) Resized();
   parent_.Realign();
 }
@@ -95,7 +63,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  widget_->setVisible(visible);
+  peer_->SetVisible(visible);
   parent_.Realign();
 }
 
@@ -132,7 +100,7 @@ void TControl::SetShowHint(bool showHint) {
 }
 
 void TControl::UpdateToolTip() {
-  widget_->setToolTip(showHint_ ? ToQString(hint_) : QString());
+  peer_->SetHint(showHint_ ? hint_ : std::string());
 }
 
 void TControl::FontChanged() {
@@ -149,10 +117,14 @@ void TControl::SyncParentFont() {
   syncingFont_ = false;
 }
 
-void TControl::MousePress(const QMouseEvent& event) {
-  RaiseMouseDown(this, OnMouseDown, event, PixelScale{Zoom(), QPoint()}, leftPressed_);
-}
-
-void TControl::MouseRelease(const QMouseEvent& event) {
-  RaiseClick(this, OnClick, event, PixelScale{Zoom(), QPoint()}, QRect(0, 0, width_, height_), leftPressed_);
+void TControl::Mouse(const MouseInput& input) {
+  const PixelScale scale{Zoom(), TPoint{}};
+  switch (input.action) {
+    case MouseAction::Press:
+    case MouseAction::DoublePress: RaiseMouseDown(this, OnMouseDown, input, scale, leftPressed_); return;
+    case MouseAction::Release:
+      RaiseClick(this, OnClick, input, scale, Rect(0, 0, width_, height_), leftPressed_);
+      return;
+    case MouseAction::Move: return;  // taken, so that the parent sees none
+  }
 }

@@ -4,19 +4,23 @@
 // only, never its parent.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/forms/font.h"
+#include "platform/forms/host/control_peer.h"
 #include "platform/forms/mouse.h"
 #include "platform/forms/object.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 
-class QMouseEvent;
-class QPainter;
-class QWidget;
-class ControlWidget;
+class Painter;
 class TWinControl;
+
+// A hint shows once the pointer has rested this long, in milliseconds, on
+// its control, and hides again this long after.
+constexpr int kHintPause = 500;
+constexpr int kHintHidePause = 2500;
 
 // How a control takes its place in its parent.
 enum TAlign {
@@ -30,7 +34,7 @@ enum TAlign {
 constexpr int kMaxCoordinate = 32767;
 
 // The base of labels, panels, pictures, text boxes and buttons.
-class TControl : public TObject {
+class TControl : public TObject, private ControlInput {
  public:
   // A control is made on its parent and cannot be copied.
   TControl(const TControl&) = delete;
@@ -79,8 +83,8 @@ class TControl : public TObject {
   // A button press, raised as the button goes down.
   TMouseEvent OnMouseDown;
 
-  // The Qt widget behind the control (for the layer itself and its tests).
-  QWidget* Widget() const;
+  // The host's control behind this one (for the layer, its host and tests).
+  ControlPeer& Peer() const { return *peer_; }
 
  protected:
   // A visible control of size 0 at the parent's top left.
@@ -89,23 +93,21 @@ class TControl : public TObject {
   // Schedules a repaint.
   void Invalidate();
   // How many screen pixels wide one of the control's pixels is.
-  int Zoom() const;
+  int Zoom() const override;
   // Draws the control over what lies beneath it.
-  virtual void Paint(QPainter& painter) = 0;
+  void Paint(Painter& painter) override = 0;
   // Called after the size changed.
   virtual void Resized() {}
   // Called after the caption, the font or the colour changed.
   virtual void AppearanceChanged() {}
 
  private:
-  friend class ControlWidget;
   friend class TWinControl;
 
-  // Raise OnMouseDown and OnClick.
-  void MousePress(const QMouseEvent& event);
-  void MouseRelease(const QMouseEvent& event);
-  // Puts the widget where the control lies, at the zoom.
-  void PlaceWidget();
+  // Raises OnMouseDown and OnClick.
+  void Mouse(const MouseInput& input) override;
+  // Puts the peer where the control lies, at the zoom.
+  void PlacePeer();
   // Places and renders the control, and what it holds, at a new zoom.
   void ZoomChanged();
   // Repaints, stops following the parent's font unless taking it, and
@@ -117,7 +119,7 @@ class TControl : public TObject {
   void UpdateToolTip();
 
   TWinControl& parent_;
-  ControlWidget* widget_;
+  std::unique_ptr<ControlPeer> peer_;
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

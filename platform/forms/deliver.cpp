@@ -1,10 +1,5 @@
 #include "platform/forms/deliver.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QString>
-#include <QWidget>
-
 #include "platform/forms/button.h"
 #include "platform/forms/control.h"
 #include "platform/forms/dispatch.h"
@@ -68,9 +63,7 @@ bool DeliverEvent(const Event& event) {
     case EventKind::Key:
       if (auto* memo = dynamic_cast<TMemo*>(sender)) {
         // Through the text box's own key handling, as typed.
-        QKeyEvent key(QEvent::KeyPress, event.value, Qt::KeyboardModifiers::fromInt(int(event.modifiers)),
-                      QString::fromUtf8(event.text.data(), qsizetype(event.text.size())));
-        QCoreApplication::sendEvent(memo->Face(), &key);
+        memo->Type(TypedKey{event.value, event.modifiers, std::string(event.text)});
         return true;
       }
       return false;

@@ -41,8 +41,9 @@ struct Event {
   TShiftState shift = 0;
   int32_t x = 0;
   int32_t y = 0;
-  // A key: Qt's key code, the modifiers held as it went down (Qt's bits)
-  // and the text it types; a closed dialog: its modal result.
+  // A key: its code and the modifiers held as it went down, as the desktop
+  // host numbers them, and the text it types; a closed dialog: its modal
+  // result.
   int32_t value = 0;
   uint32_t modifiers = 0;
   std::string_view text = {};

@@ -1,21 +1,18 @@
 #include "platform/forms/form.h"
 
-#include <QEventLoop>
-#include <QRegion>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
-#include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <span>
 #include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
+#include "platform/forms/deliver.h"
 #include "platform/forms/dispatch.h"
-#include "platform/forms/qt/form_window.h"
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/host/event_loop.h"
+#include "platform/forms/host/host.h"
+#include "platform/forms/mouse_dispatch.h"
 
 namespace {
 
@@ -23,16 +20,17 @@ namespace {
 constexpr int kDefaultClientWidth = 320;
 constexpr int kDefaultClientHeight = 240;
 
-// A dialog frame: a caption with a close box and nothing else.
-constexpr Qt::WindowFlags kDialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 // Every form alive, for showing what their canvases changed.
 std::vector<TForm*> LiveForms;
 
+// The middle of a rectangle, rounded towards its top left.
+TPoint Centre(const TRect& r) {
+  return Point(int((int64_t(r.Left) + r.Right - 1) / 2), int((int64_t(r.Top) + r.Bottom - 1) / 2));
+}
+
 }  // namespace
 
-TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), Canvas(surface_) {
+TForm::TForm() : window_(TheHost().MakeWindow(*this)), Canvas(surface_) {
   if (Application) zoom_ = Application->Zoom();
   Font.OnChange = [this] { ParentFontChanged(); };
   Resize(kDefaultClientWidth, kDefaultClientHeight);
@@ -46,27 +44,26 @@ TForm::~TForm() {
 
 void TForm::ShowCanvasChanges() {
   const TRect damage = Canvas.TakeDamage();
-  if (damage.IsEmpty() || !window_->isVisible()) return;
+  if (damage.IsEmpty() || !window_->Visible()) return;
   // The canvas never draws under a control, so no control needs repainting.
   auto inWindow = [this](const TRect& r) {
-    return QRect(origin_.X + r.Left * zoom_, origin_.Y + r.Top * zoom_, r.Width() * zoom_, r.Height() * zoom_);
+    return Rect(origin_.X + r.Left * zoom_, origin_.Y + r.Top * zoom_, origin_.X + r.Right * zoom_,
+                origin_.Y + r.Bottom * zoom_);
   };
-  QRegion region(inWindow(damage));
+  shown_.Reset(inWindow(damage));
   for (const TControl* control : Controls()) {
-    if (control->Visible()) region -= inWindow(control->BoundsRect());
+    if (control->Visible()) shown_.Subtract(inWindow(control->BoundsRect()));
   }
-  window_->ShowChanges(region);
+  window_->ShowChanges(shown_);
 }
 
 void ShowAllCanvasChanges() {
   for (TForm* form : LiveForms) form->ShowCanvasChanges();
 }
 
-QWidget* TForm::Widget() const { return window_.get(); }
-
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
-  window_->setWindowTitle(ToQString(caption));
+  window_->SetCaption(caption);
 }
 
 void TForm::SetClientWidth(int width) { Resize(width, ClientHeight()); }
@@ -82,11 +79,7 @@ void TForm::Resize(int width, int height) {
     ZoomLayout();
     return;
   }
-  if (borderStyle_ == bsDialog) {
-    window_->setFixedSize(width * zoom_, height * zoom_);
-  } else {
-    window_->resize(width * zoom_, height * zoom_);
-  }
+  window_->SetSize(width * zoom_, height * zoom_, borderStyle_ == bsDialog);
   SyncClientSize();
 }
 
@@ -95,11 +88,11 @@ TRect TForm::ClientRectInWindow() const {
 }
 
 void TForm::ZoomLayout() {
-  origin_ = fullScreen_ ? Point((window_->width() - ClientWidth() * zoom_) / 2,
-                                (window_->height() - ClientHeight() * zoom_) / 2)
+  origin_ = fullScreen_ ? Point((window_->Width() - ClientWidth() * zoom_) / 2,
+                                (window_->Height() - ClientHeight() * zoom_) / 2)
                         : TPoint{};
   ZoomChildren();
-  window_->update();
+  window_->Repaint();
 }
 
 void TForm::SetZoom(int zoom) {
@@ -109,34 +102,31 @@ void TForm::SetZoom(int zoom) {
     return;
   }
   if (zoom == zoom_) return;
-  const QPoint centre = window_->geometry().center();
+  const TPoint centre = Centre(window_->Geometry());
   zoom_ = zoom;
   Resize(ClientWidth(), ClientHeight());
   ZoomLayout();
-  if (window_->isVisible()) {
-    window_->windowHandle()->setPosition(centre - QPoint(window_->width() / 2, window_->height() / 2));
+  if (window_->Visible()) {
+    window_->SetPosition(Point(centre.X - window_->Width() / 2, centre.Y - window_->Height() / 2));
   }
 }
 
 void TForm::SetFullScreen(bool fullScreen) {
   if (fullScreen == fullScreen_) return;
-  window_->winId();  // makes the window handle
   if (fullScreen) {
     windowedZoom_ = zoom_;
-    windowedPlace_ = Point(window_->windowHandle()->x(), window_->windowHandle()->y());
-    const QScreen* screen = window_->windowHandle()->screen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, ClientWidth(), ClientHeight());
+    windowedPlace_ = window_->Position();
+    const TRect area = window_->ScreenArea().value_or(Rect(0, 0, ClientWidth(), ClientHeight()));
     fullScreen_ = true;
-    zoom_ = std::max(1, std::min(area.width() / std::max(ClientWidth(), 1), area.height() / std::max(ClientHeight(), 1)));
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
+    zoom_ = std::max(1, std::min(area.Width() / std::max(ClientWidth(), 1), area.Height() / std::max(ClientHeight(), 1)));
+    window_->FreeSize();
+    window_->SetFullScreen(true);
   } else {
     fullScreen_ = false;
     zoom_ = windowedZoom_;
-    window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+    window_->SetFullScreen(false);
     Resize(ClientWidth(), ClientHeight());
-    window_->windowHandle()->setPosition(windowedPlace_.X, windowedPlace_.Y);
+    window_->SetPosition(windowedPlace_);
   }
   ZoomLayout();
 }
@@ -147,7 +137,7 @@ void TForm::SyncClientSize() {
     ZoomLayout();
     return;
   }
-  SetSurfaceSize(window_->width() / zoom_, window_->height() / zoom_);
+  SetSurfaceSize(window_->Width() / zoom_, window_->Height() / zoom_);
 }
 
 void TForm::SetSurfaceSize(int width, int height) {
@@ -161,7 +151,7 @@ void TForm::SetSurfaceSize(int width, int height) {
     std::fill(surface_.Row(y) + from, surface_.Row(y) + width, background);
   }
   Realign();
-  window_->update();
+  window_->Repaint();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
@@ -169,37 +159,26 @@ void TForm::SetBorderStyle(TFormBorderStyle borderStyle) {
   borderStyle_ = borderStyle;
   UpdateWindowFlags();
   if (borderStyle == bsDialog) {
-    window_->setFixedSize(window_->size());
+    window_->SetSize(window_->Width(), window_->Height(), true);
   } else {
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->FreeSize();
   }
 }
 
 void TForm::UpdateWindowFlags() {
   const bool main = Application && Application->MainForm() == this;
-  Qt::WindowFlags flags = main ? Qt::Window : Qt::Dialog;
-  if (borderStyle_ == bsDialog) flags |= kDialogFrame;
-  if (flags == window_->windowFlags()) return;
-  // Changing the flags hides the window.
-  const bool shown = window_->isVisible();
-  window_->setWindowFlags(flags);
-  if (shown) window_->show();
+  window_->SetFrame(main, borderStyle_ == bsDialog);
 }
 
 void TForm::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (cursor == crCross) {
-    window_->setCursor(Qt::CrossCursor);
-  } else {
-    window_->unsetCursor();
-  }
+  window_->SetCrossCursor(cursor == crCross);
 }
 
 void TForm::SetColor(TColor color) {
   color_ = color;
   std::fill(surface_.pixels.begin(), surface_.pixels.end(), ToPixel(ColorToRGB(color)));
-  window_->update();
+  window_->Repaint();
 }
 
 void TForm::ChildrenChanged() {
@@ -211,7 +190,7 @@ void TForm::ChildrenChanged() {
   Canvas.SetClipHoles(std::span<const TRect>(holes.data(), count));
 }
 
-bool TForm::Visible() const { return window_->isVisible(); }
+bool TForm::Visible() const { return window_->Visible(); }
 
 void TForm::SetVisible(bool visible) {
   if (visible) {
@@ -222,31 +201,28 @@ void TForm::SetVisible(bool visible) {
 }
 
 void TForm::CenterOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_->size(),
-                                          screen->availableGeometry());
+  const std::optional<TRect> area = TheHost().WorkArea();
+  if (!area) return;
   // Centres the client area itself: window managers treat the frame of a
   // main window and of a dialog differently.
-  window_->winId();
-  window_->windowHandle()->setPosition(place.topLeft());
+  window_->SetPosition(Point(area->Left + area->Width() / 2 - window_->Width() / 2,
+                             area->Top + area->Height() / 2 - window_->Height() / 2));
 }
 
 void TForm::Show() {
   // Over a full-screen main window, every other window comes up in the
   // middle of its picture, which is the middle of the screen.
   const TForm* main = Application ? Application->MainForm() : nullptr;
-  if (main && main != this && main->FullScreen() && !window_->isVisible()) CenterOnScreen();
-  if (window_->isVisible()) {
-    window_->raise();
-    window_->activateWindow();
+  if (main && main != this && main->FullScreen() && !window_->Visible()) CenterOnScreen();
+  if (window_->Visible()) {
+    window_->Raise();
   } else {
     UpdateWindowFlags();
     if (Position == poScreenCenter && !placed_) {
       placed_ = true;
       CenterOnScreen();
     }
-    window_->show();
+    window_->Show();
     window_->FocusFirstControl();
   }
   if (activated_) return;
@@ -256,25 +232,25 @@ void TForm::Show() {
   });
 }
 
-void TForm::Hide() { window_->hide(); }
+void TForm::Hide() { window_->Hide(); }
 
 TModalResult TForm::ShowModal() {
   // A form already shown modally is not shown modally a second time.
   if (modalLoop_) return mrCancel;
   modalResult_ = mrNone;
   // Modality takes effect as the window is shown.
-  window_->hide();
-  window_->setWindowModality(Qt::ApplicationModal);
+  window_->Hide();
+  window_->SetModal(true);
   outerModal_ = Application->modalForm_;
   StayInFrontOf(outerModal_ ? outerModal_ : Application->MainForm());
-  QEventLoop loop;
-  modalLoop_ = &loop;
+  const std::unique_ptr<EventLoop> loop = TheHost().MakeEventLoop(true);
+  modalLoop_ = loop.get();
   Application->modalForm_ = this;
   MarkEvent(Event{.kind = EventKind::DialogOpened, .sender = this});
   Show();
   ShowAllCanvasChanges();  // what the handler that shows the form drew so far
   for (;;) {
-    if (modalResult_ == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
+    if (modalResult_ == mrNone && !Application->Terminated()) loop->Exec();
     if (Application->Terminated()) {
       modalResult_ = mrCancel;
       break;
@@ -285,24 +261,21 @@ TModalResult TForm::ShowModal() {
   Application->modalForm_ = outerModal_;
   outerModal_ = nullptr;
   modalLoop_ = nullptr;
-  window_->hide();
-  window_->setWindowModality(Qt::NonModal);
+  window_->Hide();
+  window_->SetModal(false);
   MarkEvent(Event{.kind = EventKind::DialogClosed, .sender = this, .value = modalResult_});
   return modalResult_;
 }
 
 void TForm::StayInFrontOf(const TForm* owner) {
-  if (!owner || owner == this) return;
-  QWindow* over = owner->window_->windowHandle();
-  if (!over) return;
+  if (!owner || owner == this || !owner->window_->HasNativeWindow()) return;
   UpdateWindowFlags();
-  window_->winId();  // makes the window handle
-  window_->windowHandle()->setTransientParent(over);
+  window_->SetTransientParent(*owner->window_);
 }
 
 void TForm::SetModalResult(TModalResult result) {
   modalResult_ = result;
-  if (result != mrNone && modalLoop_) modalLoop_->quit();
+  if (result != mrNone && modalLoop_) modalLoop_->Quit();
 }
 
 bool TForm::CloseQuery() {
@@ -324,4 +297,70 @@ void TForm::Close() {
   } else {
     Hide();
   }
+}
+
+bool TForm::OnClient(double x, double y) const {
+  if (!fullScreen_) return true;  // the window is all client
+  const TRect client = ClientRectInWindow();
+  return x >= client.Left && x < client.Right && y >= client.Top && y < client.Bottom;
+}
+
+void TForm::Mouse(const MouseInput& input) {
+  switch (input.action) {
+    case MouseAction::Press:
+    case MouseAction::DoublePress:
+      if (!pressedOnClient_ && !OnClient(input.x, input.y)) return;
+      pressedOnClient_ = true;
+      RaiseMouseDown(this, OnMouseDown, input, Place(), leftPressed_);
+      return;
+    case MouseAction::Release:
+      if (!pressedOnClient_) return;
+      if (!input.anyButtonHeld) pressedOnClient_ = false;
+      RaiseClick(this, OnClick, input, Place(), Rect(0, 0, ClientWidth(), ClientHeight()), leftPressed_);
+      return;
+    case MouseAction::Move:
+      if (!input.anyButtonHeld) pressedOnClient_ = false;
+      if (!pressedOnClient_ && !OnClient(input.x, input.y)) return;
+      RaiseMouseMove(this, OnMouseMove, input, Place());
+      return;
+  }
+}
+
+bool TForm::Key(const WindowKey& key) {
+  if (!Application) return false;
+  const bool ctrlOnly = key.ctrl && !key.alt && !key.otherModifier;
+  const bool altOnly = key.alt && !key.ctrl && !key.otherModifier;
+  const bool none = !key.ctrl && !key.alt && !key.otherModifier;
+  TForm* main = Application->MainForm();
+  switch (key.key) {
+    case WindowKey::Plus:
+    case WindowKey::Equal:
+      if (!ctrlOnly) return false;
+      Application->SetZoom(Application->Zoom() + 1);
+      return true;
+    case WindowKey::Minus:
+      if (!ctrlOnly) return false;
+      Application->SetZoom(Application->Zoom() - 1);
+      return true;
+    case WindowKey::Zero:
+      if (!ctrlOnly) return false;
+      Application->SetZoom(1);
+      return true;
+    case WindowKey::F11:
+      if (!none || !main) return false;
+      main->SetFullScreen(!main->FullScreen());
+      return true;
+    case WindowKey::Return:
+    case WindowKey::Enter:
+      if (!altOnly || !main) return false;
+      main->SetFullScreen(!main->FullScreen());
+      return true;
+    case WindowKey::Other: return false;
+  }
+  return false;
+}
+
+void TForm::CloseRequested() {
+  // The form decides; it hides itself or ends the program.
+  DeliverEvent(Event{EventKind::CloseRequest, this});
 }

@@ -11,17 +11,17 @@
 #include <string>
 
 #include "platform/forms/font.h"
+#include "platform/forms/host/window_peer.h"
 #include "platform/forms/mouse.h"
 #include "platform/forms/object.h"
+#include "platform/forms/region.h"
 #include "platform/forms/system_colors.h"
 #include "platform/forms/win_control.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/pixel_buffer.h"
 
-class QEventLoop;
-class QWidget;
-class FormWindow;
+class EventLoop;
 class TApplication;
 
 // The window's frame.
@@ -56,10 +56,10 @@ constexpr TModalResult mrCancel = 2;
 void ShowAllCanvasChanges();
 
 // A window of the program; the game's windows derive from it.
-class TForm : public TObject, public TWinControl {
+class TForm : public TObject, public TWinControl, private WindowInput {
  private:
   PixelBuffer surface_;  // declared first: Canvas draws on it
-  std::unique_ptr<FormWindow> window_;
+  std::unique_ptr<WindowPeer> window_;
 
  public:
   // A hidden 320 x 240 form of the dialog colour; destroys its controls.
@@ -132,8 +132,8 @@ class TForm : public TObject, public TWinControl {
   // A pointer movement, also with no button held.
   TMouseMoveEvent OnMouseMove;
 
-  // The Qt window behind the form (for the layer itself and its tests).
-  QWidget* Widget() const;
+  // The host's window behind the form (for the layer, its host and tests).
+  WindowPeer& Peer() const { return *window_; }
 
   // How many screen pixels wide one pixel of the form is: the window is that
   // many times its client size, its pictures blown up without smoothing and
@@ -152,11 +152,23 @@ class TForm : public TObject, public TWinControl {
   void ShowCanvasChanges();
 
  private:
-  friend class FormWindow;
   friend class TApplication;
 
+  // What the window hands the form.
+  const PixelBuffer& Surface() const override { return surface_; }
+  PixelScale Place() const override { return PixelScale{zoom_, origin_}; }
+  // The full-screen margin lies outside the form: what happens there
+  // reaches it only while a button pressed on the client is held.
+  void Mouse(const MouseInput& input) override;
+  // Zoom and full screen.
+  bool Key(const WindowKey& key) override;
+  void CloseRequested() override;
+  void Resized() override { SyncClientSize(); }
+  // Whether a window position lies on the client area, not the margin.
+  bool OnClient(double x, double y) const;
+
   // As a holder of controls: the client area, the form's font and colour.
-  QWidget* ClientWidget() const override { return Widget(); }
+  ParentPeer& ClientPeer() const override { return *window_; }
   TRect AlignRect() const override { return Rect(0, 0, ClientWidth(), ClientHeight()); }
   const TFont& ChildFont() const override { return Font; }
   TColor ChildColor() const override { return color_; }
@@ -198,6 +210,9 @@ class TForm : public TObject, public TWinControl {
   int windowedZoom_ = 1;       // while in full screen: the zoom to go back to
   TPoint windowedPlace_;       // and the window's place
   bool placed_ = false;
-  QEventLoop* modalLoop_ = nullptr;  // while shown modally
+  bool leftPressed_ = false;
+  bool pressedOnClient_ = false;     // a button went down on the client and is held
+  Region shown_;                     // what of the window a change shows
+  EventLoop* modalLoop_ = nullptr;   // while shown modally
   TForm* outerModal_ = nullptr;      // the form shown modally before this one
 };

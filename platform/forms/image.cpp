@@ -1,8 +1,6 @@
 #include "platform/forms/image.h"
 
-#include <QPainter>
-
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/host/painter.h"
 
 TImage::TImage(TWinControl& parent) : TControl(parent) {
   Picture.Canvas.OnChange = [this] { Invalidate(); };
@@ -13,12 +11,10 @@ void TImage::SetStretch(bool stretch) {
   Invalidate();
 }
 
-void TImage::Paint(QPainter& painter) {
-  const QImage picture = WrapPixels(Picture.Pixels());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+void TImage::Paint(Painter& painter) {
   if (stretch_) {
-    painter.drawImage(QRect(0, 0, Width(), Height()), picture);
+    painter.DrawPicture(Picture.Pixels(), Rect(0, 0, Width(), Height()));
   } else {
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.DrawPicture(Picture.Pixels(), Point(0, 0));
   }
 }

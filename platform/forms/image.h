@@ -19,7 +19,7 @@ class TImage : public TControl {
   void SetStretch(bool stretch);
 
  protected:
-  void Paint(QPainter& painter) override;
+  void Paint(Painter& painter) override;
 
  private:
   bool stretch_ = false;

@@ -1,9 +1,8 @@
 #include "platform/forms/label.h"
 
-#include <QPainter>
-
-#include "platform/forms/font_height.h"
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/font_face.h"
+#include "platform/forms/host/painter.h"
+#include "platform/forms/system_colors.h"
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
@@ -15,11 +14,9 @@ void TLabel::SetTransparent(bool transparent) {
   Invalidate();
 }
 
-void TLabel::Paint(QPainter& painter) {
-  const QRect area(0, 0, Width(), Height());
-  if (!transparent_) painter.fillRect(area, ToQColor(Color()));
-  const int horizontal = alignment_ == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-  painter.setFont(ToQFont(Font));
-  painter.setPen(ToQColor(Font.Color()));
-  painter.drawText(area, horizontal | Qt::AlignTop | Qt::TextSingleLine, ToQString(Caption()));
+void TLabel::Paint(Painter& painter) {
+  const TRect area = Rect(0, 0, Width(), Height());
+  if (!transparent_) painter.FillRect(area, ColorToRGB(Color()));
+  painter.DrawText(area, Caption(), ResolveFont(Font), ColorToRGB(Font.Color()),
+                   alignment_ == taCenter ? TextPlace::TopCenter : TextPlace::TopLeft);
 }

@@ -21,7 +21,7 @@ class TLabel : public TControl {
   void SetTransparent(bool transparent);
 
  protected:
-  void Paint(QPainter& painter) override;
+  void Paint(Painter& painter) override;
 
  private:
   TAlignment alignment_ = taLeftJustify;

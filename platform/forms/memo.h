@@ -5,12 +5,12 @@
 // they are while the form is hidden.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/forms/event.h"
 #include "platform/forms/widget_control.h"
-
-class QPlainTextEdit;
 
 // A text box's frame.
 enum TBorderStyle { bsNone, bsSingle };
@@ -19,7 +19,7 @@ enum TBorderStyle { bsNone, bsSingle };
 enum TScrollStyle { ssNone, ssVertical };
 
 // A multi-line text box.
-class TMemo : public TWidgetControl {
+class TMemo : public TWidgetControl, private TextBoxInput {
  public:
   // An empty, framed, wrapping text box of the window colour, without scroll bars.
   explicit TMemo(TWinControl& parent);
@@ -41,5 +41,13 @@ class TMemo : public TWidgetControl {
   void AppearanceChanged() override;
 
  private:
-  QPlainTextEdit* edit_;
+  // A replay types its keys as the keyboard does.
+  friend bool DeliverEvent(const Event& event);
+
+  // Takes the key presses to the dispatch point first, which may hold them
+  // back (a replay does).
+  bool KeyTyped(const TypedKey& key) override;
+  void Type(const TypedKey& key) { edit_->Type(key); }
+
+  std::unique_ptr<TextBoxPeer> edit_;
 };

@@ -1,25 +1,25 @@
 #include "platform/forms/panel.h"
 
-#include <QPainter>
 #include <algorithm>
 
-#include "platform/forms/font_height.h"
-#include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/font_face.h"
+#include "platform/forms/host/painter.h"
 #include "platform/forms/system_colors.h"
 
 namespace {
 
 // Draws a one-pixel 3-D frame along the edge of area, then shrinks area
 // to the inside. The bottom and right lines include the corners they meet.
-void DrawBevel(QPainter& painter, QRect& area, TBevelCut bevel) {
+void DrawBevel(Painter& painter, TRect& area, TBevelCut bevel) {
   if (bevel == bvNone) return;
-  const QColor topLeft = ToQColor(bevel == bvLowered ? clBtnShadow : clBtnHighlight);
-  const QColor bottomRight = ToQColor(bevel == bvLowered ? clBtnHighlight : clBtnShadow);
-  painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), topLeft);
-  painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), topLeft);
-  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), bottomRight);
-  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), bottomRight);
-  area.adjust(1, 1, -1, -1);
+  const TColor topLeft = ColorToRGB(bevel == bvLowered ? clBtnShadow : clBtnHighlight);
+  const TColor bottomRight = ColorToRGB(bevel == bvLowered ? clBtnHighlight : clBtnShadow);
+  const TRect a = area;
+  painter.FillRect(Rect(a.Left, a.Top, a.Right, a.Top + 1), topLeft);
+  painter.FillRect(Rect(a.Left, a.Top, a.Left + 1, a.Bottom), topLeft);
+  painter.FillRect(Rect(a.Left, a.Bottom - 1, a.Right, a.Bottom), bottomRight);
+  painter.FillRect(Rect(a.Right - 1, a.Top, a.Right, a.Bottom), bottomRight);
+  area = Rect(a.Left + 1, a.Top + 1, a.Right - 1, a.Bottom - 1);
 }
 
 }  // namespace
@@ -45,12 +45,10 @@ TRect TPanel::AlignRect() const {
   return Rect(inset, inset, std::max(inset, Width() - inset), std::max(inset, Height() - inset));
 }
 
-void TPanel::Paint(QPainter& painter) {
-  QRect area(0, 0, Width(), Height());
+void TPanel::Paint(Painter& painter) {
+  TRect area = Rect(0, 0, Width(), Height());
   DrawBevel(painter, area, bevelOuter_);
   DrawBevel(painter, area, bevelInner_);
-  painter.fillRect(area, ToQColor(Color()));
-  painter.setFont(ToQFont(Font));
-  painter.setPen(ToQColor(Font.Color()));
-  painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, ToQString(Caption()));
+  painter.FillRect(area, ColorToRGB(Color()));
+  painter.DrawText(area, Caption(), ResolveFont(Font), ColorToRGB(Font.Color()), TextPlace::Center);
 }

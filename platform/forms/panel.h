@@ -27,12 +27,12 @@ class TPanel : public TControl, public TWinControl {
   void SetBevelInner(TBevelCut bevel);
 
  protected:
-  void Paint(QPainter& painter) override;
+  void Paint(Painter& painter) override;
   void Resized() override { Realign(); }
 
  private:
-  // As a holder of controls: its own widget, inside the bevels, its font and colour.
-  QWidget* ClientWidget() const override { return Widget(); }
+  // As a holder of controls: its own peer, inside the bevels, its font and colour.
+  ParentPeer& ClientPeer() const override { return Peer(); }
   TRect AlignRect() const override;
   const TFont& ChildFont() const override { return Font; }
   TColor ChildColor() const override { return Color(); }

@@ -1,17 +1,14 @@
 #include "platform/forms/timer.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <climits>
 
 #include "platform/forms/dispatch.h"
+#include "platform/forms/host/host.h"
+#include "platform/forms/host/timer_peer.h"
 #include "platform/rtl/exception.h"
 
-TTimer::TTimer() : timer_(std::make_unique<QTimer>()) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Tick(); });
-  Arm();
-}
+TTimer::TTimer() : timer_(TheHost().MakeTimer([this] { Tick(); }, false)) { Arm(); }
 
 TTimer::~TTimer() = default;
 
@@ -28,11 +25,10 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Arm() {
-  timer_->stop();
+  timer_->Stop();
   if (!enabled_ || interval_ == 0) return;
   // Longer intervals are cut to the longest the system keeps.
-  timer_->start(static_cast<int>(std::min<uint32_t>(interval_, INT_MAX)));
-  if (!timer_->isActive()) throw Exception(kNoTimerMessage);
+  if (!timer_->Start(static_cast<int>(std::min<uint32_t>(interval_, INT_MAX)))) throw Exception(kNoTimerMessage);
 }
 
 void TTimer::Tick() {

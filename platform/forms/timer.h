@@ -11,7 +11,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/object.h"
 
-class QTimer;
+class TimerPeer;
 
 // The message when no timer can be obtained.
 inline constexpr char kNoTimerMessage[] = "ﾀｲﾏｰを取得できません";
@@ -45,7 +45,7 @@ class TTimer : public TObject {
   // Runs OnTimer, unless the previous tick is still running.
   void Tick();
 
-  std::unique_ptr<QTimer> timer_;
+  std::unique_ptr<TimerPeer> timer_;
   uint32_t interval_ = 1000;
   bool enabled_ = true;
   bool ticking_ = false;

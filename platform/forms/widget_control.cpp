@@ -1,13 +1,10 @@
 #include "platform/forms/widget_control.h"
 
-#include <QWidget>
-
-void TWidgetControl::Host(QWidget* hosted) {
-  hosted_ = hosted;
+void TWidgetControl::TakeFace(FacePeer& face) {
+  face_ = &face;
   Resized();
-  hosted_->show();
 }
 
 void TWidgetControl::Resized() {
-  if (hosted_) hosted_->setGeometry(0, 0, Width() * Zoom(), Height() * Zoom());
+  if (face_) face_->SetSize(Width() * Zoom(), Height() * Zoom());
 }

@@ -10,7 +10,7 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 
-class QWidget;
+class ParentPeer;
 class TControl;
 
 // The base of forms and panels as holders of controls.
@@ -26,7 +26,7 @@ class TWinControl {
   // The child controls, in creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }
   // Destroys the children still held; the owner's destructor calls it while
-  // its widget still exists.
+  // its peer still exists.
   void DestroyControls();
   // Lays the aligned children out again, then reports the change.
   void Realign();
@@ -38,8 +38,8 @@ class TWinControl {
  private:
   friend class TControl;
 
-  // The widget the children's widgets live in.
-  virtual QWidget* ClientWidget() const = 0;
+  // The peer the children's peers are made on.
+  virtual ParentPeer& ClientPeer() const = 0;
   // The area aligned children share.
   virtual TRect AlignRect() const = 0;
   // The font and colour children take while they keep their parent's.
@@ -49,7 +49,7 @@ class TWinControl {
   virtual void ChildrenChanged() {}
   // How many screen pixels wide one pixel of the children is.
   virtual int Zoom() const = 0;
-  // Where the children's pixel (0, 0) lies in ClientWidget, in screen pixels.
+  // Where the children's pixel (0, 0) lies in ClientPeer, in screen pixels.
   virtual TPoint ChildOrigin() const { return TPoint{}; }
 
   std::vector<TControl*> controls_;

@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/deliver.h"
 #include "platform/forms/object.h"
+#include "platform/forms/qt/widgets.h"
 #include "platform/replay/recorder.h"
 #include "platform/rtl/random.h"
 
@@ -91,7 +92,7 @@ class RealInputGate final : public QObject {
     if (IsInput(event->type())) return true;
     if (event->type() != QEvent::Close || closing_) return false;
     const TForm* main = Application ? Application->MainForm() : nullptr;
-    const QWidget* mainWidget = main ? main->Widget() : nullptr;
+    const QWidget* mainWidget = main ? WidgetOf(*main) : nullptr;
     return !mainWidget || (watched != mainWidget && watched != static_cast<const QObject*>(mainWidget->windowHandle()));
   }
 

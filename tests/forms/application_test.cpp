@@ -7,6 +7,7 @@
 
 #include "forms_test.h"
 #include "platform/forms/beep.h"
+#include "platform/forms/qt/widgets.h"
 #include "platform/forms/timer.h"
 #include "platform/rtl/exception.h"
 
@@ -136,8 +137,8 @@ TEST_F(ApplicationTest, TerminateEndsModalShowingWithCancelAndThenRun) {
   Application->Run();
   EXPECT_TRUE(mainShown);
   // The main form has a window of its own; the dialog stays in front of it.
-  EXPECT_EQ(Application->MainForm()->Widget()->windowType(), Qt::Window);
-  EXPECT_EQ(dialog.Widget()->windowType(), Qt::Dialog);
+  EXPECT_EQ(WidgetOf(*Application->MainForm())->windowType(), Qt::Window);
+  EXPECT_EQ(WidgetOf(dialog)->windowType(), Qt::Dialog);
   EXPECT_EQ(WindowOf(dialog)->transientParent(), WindowOf(*Application->MainForm()));
   EXPECT_EQ(result, mrCancel);
   EXPECT_FALSE(dialog.Visible());
@@ -178,7 +179,7 @@ TEST_F(ApplicationTest, ClosingTheMainFormRunsOnCloseAndEndsRun) {
     EXPECT_EQ(action, caHide);
     ++closes;
   };
-  QTimer::singleShot(0, [main] { main->Widget()->close(); });
+  QTimer::singleShot(0, [main] { WidgetOf(*main)->close(); });
   Application->Run();
   main->OnClose = nullptr;
   EXPECT_EQ(closes, 1);

@@ -7,6 +7,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/panel.h"
+#include "platform/forms/qt/widgets.h"
 #include "platform/forms/system_colors.h"
 
 namespace {
@@ -18,9 +19,9 @@ QColor Resolved(TColor color) {
   return QColor(rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF);
 }
 
-QImage Shown(const TControl& control) { return control.Widget()->grab().toImage(); }
+QImage Shown(const TControl& control) { return WidgetOf(control)->grab().toImage(); }
 
-QImage Shown(TForm& form) { return form.Widget()->grab().toImage(); }
+QImage Shown(TForm& form) { return WidgetOf(form)->grab().toImage(); }
 
 void ExpectBounds(const TControl& control, TRect expected) {
   const TRect actual = control.BoundsRect();
@@ -224,9 +225,9 @@ TEST_F(ControlTest, HintShowsOnlyWithShowHint) {
   TForm form;
   TLabel label(form);
   label.SetHint("ゲームを始めます");
-  EXPECT_TRUE(label.Widget()->toolTip().isEmpty());
+  EXPECT_TRUE(WidgetOf(label)->toolTip().isEmpty());
   label.SetShowHint(true);
-  EXPECT_EQ(label.Widget()->toolTip(), QString::fromUtf8("ゲームを始めます"));
+  EXPECT_EQ(WidgetOf(label)->toolTip(), QString::fromUtf8("ゲームを始めます"));
 }
 
 TEST_F(ControlTest, PlaceAndSizeStayWithinWindowCoordinates) {

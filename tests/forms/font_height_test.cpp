@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 #include "forms_test.h"
-#include "platform/forms/font_height.h"
+#include "platform/forms/font_face.h"
+#include "platform/forms/qt/qt_convert.h"
 
 namespace {
 

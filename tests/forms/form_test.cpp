@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/memo.h"
 #include "platform/forms/panel.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(FormTest, ClientAreaHasExactlyTheSizeSet) {
     form.SetClientWidth(480);
     form.SetClientHeight(455);
     ShowAndExpose(form);
-    EXPECT_EQ(form.Widget()->size(), QSize(480, 455)) << border;
+    EXPECT_EQ(WidgetOf(form)->size(), QSize(480, 455)) << border;
     EXPECT_EQ(form.Canvas.Width(), 480);
     EXPECT_EQ(form.Canvas.Height(), 455);
   }
@@ -31,7 +32,7 @@ TEST_F(FormTest, DialogBorderIsFixedWithACloseBoxOnly) {
   form.SetClientWidth(200);
   form.SetClientHeight(100);
   form.SetBorderStyle(bsDialog);
-  const QWidget* window = form.Widget();
+  const QWidget* window = WidgetOf(form);
   EXPECT_EQ(window->minimumSize(), QSize(200, 100));
   EXPECT_EQ(window->maximumSize(), QSize(200, 100));
   const Qt::WindowFlags flags = window->windowFlags();
@@ -91,16 +92,16 @@ TEST_F(FormTest, OpeningGivesTheFocusToTheFirstControlThatTakesIt) {
   button.SetBounds(120, 30, 60, 30);
 
   ShowAndExpose(form);
-  EXPECT_EQ(form.Widget()->focusWidget(), Face(inPanel));
+  EXPECT_EQ(WidgetOf(form)->focusWidget(), Face(inPanel));
   Face(button)->setFocus();
   form.Hide();
   form.Show();
-  EXPECT_EQ(form.Widget()->focusWidget(), Face(inPanel));
+  EXPECT_EQ(WidgetOf(form)->focusWidget(), Face(inPanel));
   form.Hide();
 
   inPanel.SetVisible(false);
   QWidget* focusedInModal = nullptr;
-  ShowModalWhile(form, [&] { focusedInModal = form.Widget()->focusWidget(); });
+  ShowModalWhile(form, [&] { focusedInModal = WidgetOf(form)->focusWidget(); });
   EXPECT_EQ(focusedInModal, Face(memo));
 }
 
@@ -160,7 +161,7 @@ TEST_F(SurfaceTest, WindowShowsTheSurfaceAndTheControlsOverIt) {
   ShowAndExpose(form);
   FillRed();
   form.Canvas.SetPixel(70, 80, clLime);
-  const QImage shown = form.Widget()->grab().toImage();
+  const QImage shown = WidgetOf(form)->grab().toImage();
   EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 0, 0));
   EXPECT_EQ(shown.pixelColor(70, 80), QColor(0, 255, 0));
   EXPECT_EQ(shown.pixelColor(15, 15), QColor(0, 0, 255));
@@ -193,7 +194,7 @@ TEST_F(FormTest, ClosingAnOrdinaryFormRunsOnCloseAndHidesItUnlessKeptOpen) {
   form.Close();
   EXPECT_TRUE(form.Visible());
   answer = caHide;
-  form.Widget()->close();  // the close box
+  WidgetOf(form)->close();  // the close box
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(closes, 2);
 }
@@ -202,10 +203,10 @@ TEST_F(FormTest, CursorAndCaptionReachTheWindow) {
   TForm form;
   form.SetCaption("Orvel ver1.1");
   form.SetCursor(crCross);
-  EXPECT_EQ(form.Widget()->windowTitle(), QString::fromUtf8("Orvel ver1.1"));
-  EXPECT_EQ(form.Widget()->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(WidgetOf(form)->windowTitle(), QString::fromUtf8("Orvel ver1.1"));
+  EXPECT_EQ(WidgetOf(form)->cursor().shape(), Qt::CrossCursor);
   form.SetCursor(crDefault);
-  EXPECT_EQ(form.Widget()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(WidgetOf(form)->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/panel.h"
+#include "platform/forms/qt/widgets.h"
 
 // Collects the messages handed to Application->OnException during a test,
 // and ends the program if a modal showing or a run never ends.
@@ -51,10 +52,10 @@ inline bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(
 // Shows a form and waits until the window system shows it.
 inline void ShowAndExpose(TForm& form) {
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
 }
 
-inline QWindow* WindowOf(TForm& form) { return form.Widget()->windowHandle(); }
+inline QWindow* WindowOf(TForm& form) { return WidgetOf(form)->windowHandle(); }
 
 // Mouse input at a client position of the form, through the window system.
 inline void Press(TForm& form, Qt::MouseButton button, QPoint at) {
@@ -91,7 +92,7 @@ inline void MakeBarForm(TForm& form, TPanel*& bar, TLabel*& label) {
 
 // The Qt widget that draws a text box or a button.
 inline QWidget* Face(const TControl& control) {
-  return control.Widget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  return WidgetOf(control)->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Shows the dialog modally and, once it is on screen, runs whileShown; then
@@ -99,7 +100,7 @@ inline QWidget* Face(const TControl& control) {
 // Returns the dialog's result.
 inline TModalResult ShowModalWhile(TForm& dialog, const std::function<void()>& whileShown) {
   QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.Widget()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
     whileShown();
     if (dialog.ModalResult() == mrNone) dialog.Close();
   });

@@ -13,6 +13,7 @@
 #include "paint_recorder.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ TEST(HighDensityTest, SurfaceIsScaledUpPixelByPixel) {
     for (int x = 0; x < 20; ++x) form.Canvas.SetPixel(x, y, (x + y) % 2 ? clWhite : clBlack);
   }
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
-  EXPECT_EQ(form.Widget()->size(), QSize(20, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+  EXPECT_EQ(WidgetOf(form)->size(), QSize(20, 10));
 
-  const QImage shown = form.Widget()->grab().toImage();
+  const QImage shown = WidgetOf(form)->grab().toImage();
   ASSERT_EQ(shown.size(), QSize(40, 20));
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 40; ++x) {
@@ -44,9 +45,9 @@ TEST(HighDensityTest, WhatAnEventDrewReachesTheScreenAsBlocks) {
   form.SetClientWidth(20);
   form.SetClientHeight(10);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
   QTest::qWait(50);
-  PaintRecorder recorder(form.Widget());
+  PaintRecorder recorder(WidgetOf(form));
   Dispatch(Event{EventKind::Click}, [&] {
     for (int y = 2; y < 7; ++y) {
       for (int x = 3; x < 15; ++x) form.Canvas.SetPixel(x, y, RGB(uint8_t(x * 16), uint8_t(y * 32), 0x80));
@@ -56,7 +57,7 @@ TEST(HighDensityTest, WhatAnEventDrewReachesTheScreenAsBlocks) {
   EXPECT_EQ(recorder.windowRegion(), QRegion(3, 2, 12, 5));
 
   // The backing store holds device pixels: each surface pixel a 2 x 2 block.
-  const auto& shown = *static_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
+  const auto& shown = *static_cast<QImage*>(WidgetOf(form)->backingStore()->paintDevice());
   ASSERT_EQ(shown.size(), QSize(40, 20));
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 40; ++x) {

@@ -6,6 +6,7 @@
 
 #include "forms_test.h"
 #include "platform/forms/label.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(HintTest, HintShowsAfterTheRestAndHidesTwoAndAHalfSecondsLater) {
   label.SetHint("a hint");
   label.SetShowHint(true);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
 
   QElapsedTimer clock;
   Move(form, QPoint(60, 40));

@@ -9,6 +9,7 @@
 #include "forms_test.h"
 #include "platform/forms/button.h"
 #include "platform/forms/memo.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(MemoTest, DrawnOnItsColourInItsFontWhichFollowsTheForms) {
   memo.SetBorderStyle(bsNone);
   memo.SetColor(clTeal);
   ShowAndExpose(dialog);
-  EXPECT_EQ(memo.Widget()->grab().toImage().pixelColor(140, 90), QColor(0, 128, 128));
+  EXPECT_EQ(WidgetOf(memo)->grab().toImage().pixelColor(140, 90), QColor(0, 128, 128));
 
   dialog.Font.SetHeight(-20);
   EXPECT_EQ(QFontInfo(Edit().font()).pixelSize(), 20);

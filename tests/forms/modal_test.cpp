@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "forms_test.h"
+#include "platform/forms/qt/widgets.h"
 #include "platform/forms/timer.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(ModalTest, OtherTimersKeepRunningAndTheResultSetEndsTheShowing) {
 TEST_F(ModalTest, CloseBoxAndCloseBothGiveCancel) {
   int closes = 0;
   dialog.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
-  QTimer::singleShot(0, [&] { dialog.Widget()->close(); });
+  QTimer::singleShot(0, [&] { WidgetOf(dialog)->close(); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_FALSE(dialog.Visible());
   QTimer::singleShot(0, [&] { dialog.Close(); });
@@ -106,7 +107,7 @@ TEST_F(ModalTest, DialogIsHiddenNotDestroyedAndCanBeShownAgain) {
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_EQ(helpOver, WindowOf(dialog));
   EXPECT_EQ(help.ShowModal(), mrOk);
-  EXPECT_EQ(help.Widget()->windowTitle(), QString::fromUtf8("Orvel Help"));
+  EXPECT_EQ(WidgetOf(help)->windowTitle(), QString::fromUtf8("Orvel Help"));
 }
 
 }  // namespace

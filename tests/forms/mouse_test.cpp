@@ -9,6 +9,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/memo.h"
 #include "platform/forms/panel.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(MouseTest, DragFarOutsideTheWindowPassesThePositionAsItIs) {
 TEST_F(MouseTest, PositionsBeyondTheRangeOfIntAreKeptAtItsEnds) {
   QMouseEvent far(QEvent::MouseMove, QPointF(1e10, -1e10), QPointF(1e10, -1e10), Qt::NoButton,
                   Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.Widget(), &far);
+  QCoreApplication::sendEvent(WidgetOf(form), &far);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].x, INT_MAX);
   EXPECT_EQ(moves[0].y, INT_MIN);

@@ -6,6 +6,7 @@
 #include "forms_test.h"
 #include "paint_recorder.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class RepaintTest : public FormsTest {
     label->SetCaption("START");
     ASSERT_NO_FATAL_FAILURE(ShowAndExpose(form));
     QTest::qWait(50);
-    recorder = std::make_unique<PaintRecorder>(form.Widget());
+    recorder = std::make_unique<PaintRecorder>(WidgetOf(form));
   }
 
   // Runs draw as the handler of one event, then lets the window repaint.
@@ -29,7 +30,7 @@ class RepaintTest : public FormsTest {
   }
 
   // The window's backing store: what goes to the screen.
-  const QImage& Shown() { return *static_cast<QImage*>(form.Widget()->backingStore()->paintDevice()); }
+  const QImage& Shown() { return *static_cast<QImage*>(WidgetOf(form)->backingStore()->paintDevice()); }
 
   TForm form;
   TPanel* bar = nullptr;

@@ -11,6 +11,7 @@
 #include "forms_test.h"
 #include "paint_recorder.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class X11PresentTest : public FormsTest {
     label->SetCaption("START");
     ASSERT_NO_FATAL_FAILURE(ShowAndExpose(form));
     QTest::qWait(50);
-    recorder = std::make_unique<PaintRecorder>(form.Widget());
+    recorder = std::make_unique<PaintRecorder>(WidgetOf(form));
   }
   // Lines over the part above the bar, in one event.
   void DrawLines(TColor color) {
@@ -50,7 +51,7 @@ class X11PresentTest : public FormsTest {
   // block of the zoom times the desktop's scale factor; the grab is a
   // request answered after all before it.
   void ExpectScreenShowsSurface() {
-    QWidget* window = form.Widget();
+    QWidget* window = WidgetOf(form);
     const int zoom = form.Zoom() * static_cast<int>(window->devicePixelRatio());
     const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
     ASSERT_EQ(screen.size(), QSize(100, 60) * zoom);
@@ -81,8 +82,8 @@ TEST_F(X11PresentTest, WhatAnEventDrewIsOnTheScreenWithNoRepaint) {
 
 TEST_F(X11PresentTest, AtAZoomEachPixelIsABlock) {
   form.SetZoom(2);
-  form.Widget()->move(100, 100);  // all of it on the screen, or the server keeps no pixels
-  ASSERT_TRUE(WaitFor([&] { return form.Widget()->backingStore()->size() == QSize(200, 120); }));
+  WidgetOf(form)->move(100, 100);  // all of it on the screen, or the server keeps no pixels
+  ASSERT_TRUE(WaitFor([&] { return WidgetOf(form)->backingStore()->size() == QSize(200, 120); }));
   QTest::qWait(50);
   recorder->clear();
   DrawLines(clLime);
@@ -92,7 +93,7 @@ TEST_F(X11PresentTest, AtAZoomEachPixelIsABlock) {
 
 TEST_F(X11PresentTest, ADrawingRightAfterQtRepaintedThePlaceShows) {
   DrawLines(clYellow);
-  form.Widget()->repaint();  // Qt paints and flushes the whole window itself
+  WidgetOf(form)->repaint();  // Qt paints and flushes the whole window itself
   DrawLines(clFuchsia);
   ASSERT_NO_FATAL_FAILURE(ExpectScreenShowsSurface());
 }
@@ -101,7 +102,7 @@ TEST_F(X11PresentTest, AnUncoveredWindowShowsTheLatestDrawing) {
   DrawLines(clYellow);
   QWidget cover;
   cover.setWindowFlag(Qt::FramelessWindowHint);
-  cover.setGeometry(form.Widget()->geometry());
+  cover.setGeometry(WidgetOf(form)->geometry());
   cover.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
   DrawLines(clTeal);  // while covered

@@ -8,6 +8,7 @@
 #include "forms_test.h"
 #include "platform/forms/button.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 
 namespace {
 
@@ -40,20 +41,20 @@ class ZoomTest : public FormsTest {
 TEST_F(ZoomTest, TheWindowAndItsControlsGrowWithTheZoomTheClientKeepsItsPixels) {
   form.SetZoom(2);
   ShowAndExpose(form);
-  EXPECT_EQ(form.Widget()->size(), QSize(200, 120));
+  EXPECT_EQ(WidgetOf(form)->size(), QSize(200, 120));
   EXPECT_EQ(form.ClientWidth(), 100);
   EXPECT_EQ(form.ClientHeight(), 60);
   EXPECT_EQ(form.Canvas.Width(), 100);
-  EXPECT_EQ(bar->Widget()->geometry(), QRect(0, 80, 200, 40));
-  EXPECT_EQ(label->Widget()->geometry(), QRect(10, 4, 80, 32));  // in the bar
-  EXPECT_EQ(button->Widget()->geometry(), QRect(100, 20, 60, 40));
+  EXPECT_EQ(WidgetOf(*bar)->geometry(), QRect(0, 80, 200, 40));
+  EXPECT_EQ(WidgetOf(*label)->geometry(), QRect(10, 4, 80, 32));  // in the bar
+  EXPECT_EQ(WidgetOf(*button)->geometry(), QRect(100, 20, 60, 40));
   EXPECT_EQ(Face(*button)->geometry(), QRect(0, 0, 60, 40));
   EXPECT_EQ(Face(*button)->font().pixelSize(), 24);
   EXPECT_EQ(bar->Top(), 40);  // the layout in the form's pixels is unchanged
 
   form.SetZoom(1);
-  EXPECT_EQ(form.Widget()->size(), QSize(100, 60));
-  EXPECT_EQ(label->Widget()->geometry(), QRect(5, 2, 40, 16));
+  EXPECT_EQ(WidgetOf(form)->size(), QSize(100, 60));
+  EXPECT_EQ(WidgetOf(*label)->geometry(), QRect(5, 2, 40, 16));
   EXPECT_EQ(Face(*button)->font().pixelSize(), 12);
 }
 
@@ -75,8 +76,8 @@ TEST_F(ZoomTest, APressAtAZoomedPlaceReachesTheHandlerInTheFormsPixels) {
 TEST_F(ZoomTest, FullScreenCentresThePictureOnBlackAndTheMarginIsNotTheForms) {
   ShowAndExpose(form);
   form.SetFullScreen(true);
-  const QSize screen = form.Widget()->screen()->geometry().size();
-  ASSERT_TRUE(WaitFor([&] { return form.Widget()->size() == screen; }));
+  const QSize screen = WidgetOf(form)->screen()->geometry().size();
+  ASSERT_TRUE(WaitFor([&] { return WidgetOf(form)->size() == screen; }));
   const int zoom = std::min(screen.width() / 100, screen.height() / 60);
   EXPECT_EQ(form.Zoom(), zoom);
   const QPoint origin((screen.width() - 100 * zoom) / 2, (screen.height() - 60 * zoom) / 2);
@@ -85,7 +86,7 @@ TEST_F(ZoomTest, FullScreenCentresThePictureOnBlackAndTheMarginIsNotTheForms) {
   // The picture: a red pixel at (0, 0), the margin black.
   Dispatch(Event{EventKind::Click}, [&] { form.Canvas.SetPixel(0, 0, clRed); });
   QTest::qWait(100);
-  const auto& shown = *static_cast<QImage*>(form.Widget()->backingStore()->paintDevice());
+  const auto& shown = *static_cast<QImage*>(WidgetOf(form)->backingStore()->paintDevice());
   EXPECT_EQ(QColor(shown.pixel(origin)), QColor(Qt::red));
   EXPECT_EQ(QColor(shown.pixel(origin + QPoint(zoom - 1, zoom - 1))), QColor(Qt::red));
   const QPoint inMargin = origin.x() > 0 ? QPoint(origin.x() - 1, screen.height() / 2) : QPoint(screen.width() / 2, origin.y() - 1);
@@ -104,12 +105,12 @@ TEST_F(ZoomTest, FullScreenCentresThePictureOnBlackAndTheMarginIsNotTheForms) {
   EXPECT_EQ(presses[0].x, 50);
   EXPECT_EQ(presses[0].y, 30);
   QMouseEvent drag(QEvent::MouseMove, QPointF(inMargin), QPointF(inMargin), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.Widget(), &drag);
+  QCoreApplication::sendEvent(WidgetOf(form), &drag);
   ASSERT_FALSE(moves.empty());
   EXPECT_TRUE(moves.back().x < 0 || moves.back().y < 0);
 
   form.SetFullScreen(false);
-  ASSERT_TRUE(WaitFor([&] { return form.Widget()->size() == QSize(100, 60); }));
+  ASSERT_TRUE(WaitFor([&] { return WidgetOf(form)->size() == QSize(100, 60); }));
   EXPECT_EQ(form.Zoom(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/forms/dispatch.h"
+#include "platform/forms/qt/widgets.h"
 #include "tests/forms/paint_recorder.h"
 #include "tests/game/game_test.h"
 
@@ -15,10 +16,10 @@ class RepaintTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     W().Timer1->SetEnabled(false);  // the test runs the ticks itself
-    W().Widget()->show();           // the window alone, without the title screen
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(W().Widget()));
+    WidgetOf(W())->show();  // the window alone, without the title screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(W())));
     QTest::qWait(50);
-    recorder = std::make_unique<PaintRecorder>(W().Widget());
+    recorder = std::make_unique<PaintRecorder>(WidgetOf(W()));
   }
 
   // One tick as the timer delivers it, then the repaints it brings.

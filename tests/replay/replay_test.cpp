@@ -20,6 +20,7 @@
 
 #include "platform/forms/button.h"
 #include "platform/forms/memo.h"
+#include "platform/forms/qt/widgets.h"
 #include "platform/forms/timer.h"
 #include "platform/replay/player.h"
 #include "platform/replay/recorder.h"
@@ -167,17 +168,17 @@ class ReplayTest : public FormsTest {
     Click(p.game, Qt::RightButton, QPoint(150, 2));
     QTest::qWait(40);
     QTimer::singleShot(0, [&] {
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(p.dialog.Widget()));
-      type(p.memo->Face());
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(p.dialog)));
+      type(FaceOf(*p.memo));
       QTest::qWait(30);
       QTimer::singleShot(20, PressTheReportsOk);
-      QTest::mouseClick(p.fail->Face(), Qt::LeftButton);
+      QTest::mouseClick(FaceOf(*p.fail), Qt::LeftButton);
       QTest::qWait(30);
-      QTest::mouseClick(p.ok->Face(), Qt::LeftButton);
+      QTest::mouseClick(FaceOf(*p.ok), Qt::LeftButton);
     });
     Click(p.game, Qt::LeftButton, QPoint(30, 90));  // on the label
     QTest::qWait(30);
-    p.game.Widget()->close();
+    WidgetOf(p.game)->close();
     memoText = p.memo->Text();
     return p.log;
   }
@@ -250,8 +251,8 @@ TEST_F(ReplayTest, RealInputAndRealTicksDoNotReachAReplayAtTheRecordedPace) {
     Click(p.game, Qt::LeftButton, QPoint(10, 10));
     Move(p.game, QPoint(90, 70));
     Click(p.game, Qt::LeftButton, QPoint(30, 90));
-    QTest::keyClicks(p.memo->Face(), "no");
-    p.game.Widget()->close();  // not the main window: held back
+    QTest::keyClicks(FaceOf(*p.memo), "no");
+    WidgetOf(p.game)->close();  // not the main window: held back
   });
   EXPECT_GE(uint64_t(clock.elapsed()), span);
   EXPECT_FALSE(r.player->WentAstray());

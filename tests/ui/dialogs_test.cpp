@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/Rei_10.h"
+#include "platform/forms/qt/widgets.h"
 #include "tests/ui/ink.h"
 #include "tests/ui/ui_test.h"
 #include "ui/Unit1.h"
@@ -113,7 +114,7 @@ TEST(FrontEnd, HelpKeepsEditsAndClosesOnlyOnOkOrItsCloseBox) {
   EXPECT_NE(edited.find("edited"), std::string::npos);
   EXPECT_EQ(std::count(edited.begin(), edited.end(), '\n'), 53);  // 52 between the lines, one typed
   // Shown again as it was left, and closed by its close box.
-  EXPECT_EQ(ShowModalWhile(*HelpDlg, [] { HelpDlg->Widget()->close(); }), mrCancel);
+  EXPECT_EQ(ShowModalWhile(*HelpDlg, [] { WidgetOf(*HelpDlg)->close(); }), mrCancel);
   EXPECT_EQ(HelpDlg->Memo1->Text(), edited);
 }
 

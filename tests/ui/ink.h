@@ -7,9 +7,10 @@
 #include <functional>
 
 #include "platform/forms/form.h"
+#include "platform/forms/qt/widgets.h"
 
 // The window's client area as it is shown.
-inline QImage Shown(TForm& form) { return form.Widget()->grab().toImage(); }
+inline QImage Shown(TForm& form) { return WidgetOf(form)->grab().toImage(); }
 
 // The smallest rectangle holding every pixel of `area` for which `ink`
 // holds; empty if there is none.

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/forms/form.h"
+#include "platform/forms/qt/widgets.h"
 #include "tests/forms/forms_test.h"
 
 // Runs `action` once `form` is shown (from inside its modal loop).
@@ -23,7 +24,7 @@ inline void WhenShown(TForm& form, std::function<void()> action) {
 // Counts the times a window is shown while the counter lives.
 class ShowCounter : public QObject {
  public:
-  explicit ShowCounter(TForm& form) : widget_(form.Widget()) { widget_->installEventFilter(this); }
+  explicit ShowCounter(TForm& form) : widget_(WidgetOf(form)) { widget_->installEventFilter(this); }
   ~ShowCounter() override { widget_->removeEventFilter(this); }
   int shows = 0;
 

@@ -1,4 +1,4 @@
-#include "platform/forms/beep.h"
+#include "platform/forms/qt/bell.h"
 
 #include <canberra.h>
 
@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -90,21 +89,7 @@ class BellRinger {
 };
 
 BellRinger ringer;
-uint32_t beepCount = 0;
-std::optional<bool> silenced;
-
-bool Silent() {
-  if (silenced) return *silenced;
-  return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
 
 }  // namespace
 
-void MessageBeep(uint32_t) {
-  ++beepCount;
-  if (!Silent()) ringer.Ring();
-}
-
-uint32_t MessageBeepCount() { return beepCount; }
-
-void SetMessageBeepSilent(bool silent) { silenced = silent; }
+void RingBell() { ringer.Ring(); }

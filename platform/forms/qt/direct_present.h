@@ -8,10 +8,11 @@
 // tick.
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 
-#include "platform/forms/mouse_dispatch.h"
+#include "platform/forms/pixel_scale.h"
 #include "platform/graphics/pixel_buffer.h"
 
 class QImage;

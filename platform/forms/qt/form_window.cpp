@@ -5,48 +5,135 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
-#include "platform/forms/application.h"
-#include "platform/forms/deliver.h"
-#include "platform/forms/form.h"
-#include "platform/forms/mouse_dispatch.h"
+#include "platform/forms/qt/mouse_input.h"
 #include "platform/forms/qt/present.h"
+#include "platform/forms/qt/qt_convert.h"
 
-FormWindow::FormWindow(TForm& form) : form_(form) {
+namespace {
+
+// A dialog frame: a caption with a close box and nothing else.
+constexpr Qt::WindowFlags kDialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+WindowKey ToWindowKey(const QKeyEvent& event) {
+  WindowKey key;
+  switch (event.key()) {
+    case Qt::Key_Plus: key.key = WindowKey::Plus; break;
+    case Qt::Key_Equal: key.key = WindowKey::Equal; break;
+    case Qt::Key_Minus: key.key = WindowKey::Minus; break;
+    case Qt::Key_0: key.key = WindowKey::Zero; break;
+    case Qt::Key_F11: key.key = WindowKey::F11; break;
+    case Qt::Key_Return: key.key = WindowKey::Return; break;
+    case Qt::Key_Enter: key.key = WindowKey::Enter; break;
+    default: break;
+  }
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  key.ctrl = modifiers.testFlag(Qt::ControlModifier);
+  key.alt = modifiers.testFlag(Qt::AltModifier);
+  key.otherModifier = (modifiers & ~(Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
+  return key;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(WindowInput& form) : form_(form) {
   setMouseTracking(true);
   // The surface covers the whole client area.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-PixelScale FormWindow::Scale() const {
-  return PixelScale{form_.zoom_, QPoint(form_.origin_.X, form_.origin_.Y)};
+void FormWindow::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+
+void FormWindow::SetFrame(bool mainWindow, bool fixedFrame) {
+  Qt::WindowFlags flags = mainWindow ? Qt::Window : Qt::Dialog;
+  if (fixedFrame) flags |= kDialogFrame;
+  if (flags == windowFlags()) return;
+  // Changing the flags hides the window.
+  const bool shown = isVisible();
+  setWindowFlags(flags);
+  if (shown) show();
 }
 
-bool FormWindow::OnClient(const QPointF& position) const {
-  if (!form_.FullScreen()) return true;  // the window is all client
-  const TRect client = form_.ClientRectInWindow();
-  return position.x() >= client.Left && position.x() < client.Right && position.y() >= client.Top &&
-         position.y() < client.Bottom;
+TRect FormWindow::Geometry() const { return ToTRect(geometry()); }
+
+void FormWindow::SetSize(int width, int height, bool fixed) {
+  if (fixed) {
+    setFixedSize(width, height);
+  } else {
+    resize(width, height);
+  }
+}
+
+void FormWindow::FreeSize() {
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+TPoint FormWindow::Position() {
+  winId();  // makes the window handle
+  return Point(windowHandle()->x(), windowHandle()->y());
+}
+
+void FormWindow::SetPosition(TPoint place) {
+  winId();
+  windowHandle()->setPosition(place.X, place.Y);
+}
+
+std::optional<TRect> FormWindow::ScreenArea() {
+  winId();
+  const QScreen* screen = windowHandle()->screen();
+  if (!screen) return std::nullopt;
+  return ToTRect(screen->geometry());
+}
+
+void FormWindow::SetFullScreen(bool fullScreen) {
+  winId();
+  setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void FormWindow::SetCrossCursor(bool cross) {
+  if (cross) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+void FormWindow::Raise() {
+  raise();
+  activateWindow();
+}
+
+void FormWindow::SetModal(bool modal) { setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
+
+void FormWindow::SetTransientParent(const WindowPeer& owner) {
+  winId();
+  windowHandle()->setTransientParent(dynamic_cast<const QWidget&>(owner).windowHandle());
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   // The surface scaled up pixel by pixel, on black in full screen.
   QPainter painter(this);
-  const TRect client = form_.ClientRectInWindow();
-  const QRegion margin = event->region() - QRect(client.Left, client.Top, client.Width(), client.Height());
+  const PixelBuffer& surface = form_.Surface();
+  const PixelScale place = form_.Place();
+  const QRect client(place.origin.X, place.origin.Y, surface.width * place.zoom, surface.height * place.zoom);
+  const QRegion margin = event->region() - client;
   for (const QRect& r : margin) painter.fillRect(r, Qt::black);
-  PresentSurface(painter, form_.surface_, event->region(), Scale());
+  PresentSurface(painter, surface, event->region(), place);
 }
 
-void FormWindow::ShowChanges(const QRegion& region) {
+void FormWindow::ShowChanges(const Region& changed) {
   // Exposes reach the window handle, not the widget.
   if (windowHandle() != watchedHandle_ && windowHandle()) {
     watchedHandle_ = windowHandle();
     watchedHandle_->installEventFilter(this);
   }
-  if (!direct_.Present(form_.surface_, region, Scale())) update(region);
+  const QRegion region = ToQRegion(changed);
+  if (!direct_.Present(form_.Surface(), region, form_.Place())) update(region);
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -59,60 +146,15 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-// The full-screen margin lies outside the form's window: what happens there
-// reaches the form only while a button pressed on the client is held.
-void FormWindow::mousePressEvent(QMouseEvent* event) {
-  if (!pressedOnClient_ && !OnClient(event->position())) return;
-  pressedOnClient_ = true;
-  RaiseMouseDown(&form_, form_.OnMouseDown, *event, Scale(), leftPressed_);
-}
+// Qt hands the second press of a double click to mousePressEvent too.
+void FormWindow::mousePressEvent(QMouseEvent* event) { form_.Mouse(ToMouseInput(*event)); }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressedOnClient_) return;
-  if (event->buttons() == Qt::NoButton) pressedOnClient_ = false;
-  RaiseClick(&form_, form_.OnClick, *event, Scale(), QRect(0, 0, form_.ClientWidth(), form_.ClientHeight()),
-             leftPressed_);
-}
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) { form_.Mouse(ToMouseInput(*event)); }
 
-void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) pressedOnClient_ = false;
-  if (!pressedOnClient_ && !OnClient(event->position())) return;
-  RaiseMouseMove(&form_, form_.OnMouseMove, *event, Scale());
-}
-
-bool FormWindow::ViewKey(const QKeyEvent& event) {
-  if (!Application || focusWidget()) return false;
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  TForm* main = Application->MainForm();
-  switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-      if (modifiers != Qt::ControlModifier) return false;
-      Application->SetZoom(Application->Zoom() + 1);
-      return true;
-    case Qt::Key_Minus:
-      if (modifiers != Qt::ControlModifier) return false;
-      Application->SetZoom(Application->Zoom() - 1);
-      return true;
-    case Qt::Key_0:
-      if (modifiers != Qt::ControlModifier) return false;
-      Application->SetZoom(1);
-      return true;
-    case Qt::Key_F11:
-      if (modifiers != Qt::NoModifier || !main) return false;
-      main->SetFullScreen(!main->FullScreen());
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (modifiers != Qt::AltModifier || !main) return false;
-      main->SetFullScreen(!main->FullScreen());
-      return true;
-    default: return false;
-  }
-}
+void FormWindow::mouseMoveEvent(QMouseEvent* event) { form_.Mouse(ToMouseInput(*event)); }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (ViewKey(*event)) return;
+  if (!focusWidget() && form_.Key(ToWindowKey(*event))) return;
   // A key no control took; a focused default button or a text box takes Enter itself.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -139,7 +181,7 @@ void FormWindow::FocusFirstControl() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The form decides; it hides itself or ends the program.
   event->ignore();
-  DeliverEvent(Event{EventKind::CloseRequest, &form_});
+  form_.CloseRequested();
 }
 
-void FormWindow::resizeEvent(QResizeEvent*) { form_.SyncClientSize(); }
+void FormWindow::resizeEvent(QResizeEvent*) { form_.Resized(); }

@@ -1,28 +1,42 @@
-// The Qt window of a form (the layer's own code): shows the window surface,
-// hands mouse, close and resize events to the form, and presses the default
-// button on Enter. Escape does nothing. A window with no keyboard behaviour
-// of its own takes the keys of zoom and full screen.
+// The Qt window of a form: shows the window surface, hands mouse, key,
+// close and resize events to the form, and presses the default button on
+// Enter. Escape does nothing. Keys reach the form only while no control
+// has the keyboard focus.
 #pragma once
 
 #include <QWidget>
 
+#include "platform/forms/host/window_peer.h"
 #include "platform/forms/qt/direct_present.h"
-#include "platform/forms/mouse_dispatch.h"
-
-class TForm;
 
 // The window and client area of one form.
-class FormWindow final : public QWidget {
+class FormWindow final : public QWidget, public WindowPeer {
  public:
-  explicit FormWindow(TForm& form);
+  explicit FormWindow(WindowInput& form);
 
-  // Gives the keyboard focus to the first control, in creation order, that
-  // takes it from the keyboard.
-  void FocusFirstControl();
-
-  // Puts the surface under `region` (in the window's pixels) on the screen:
-  // straight where it can, otherwise by a repaint.
-  void ShowChanges(const QRegion& region);
+  void SetCaption(const std::string& caption) override;
+  void SetFrame(bool mainWindow, bool fixedFrame) override;
+  int Width() const override { return width(); }
+  int Height() const override { return height(); }
+  TRect Geometry() const override;
+  void SetSize(int width, int height, bool fixed) override;
+  void FreeSize() override;
+  TPoint Position() override;
+  void SetPosition(TPoint place) override;
+  std::optional<TRect> ScreenArea() override;
+  void SetFullScreen(bool fullScreen) override;
+  void SetCrossCursor(bool cross) override;
+  bool Visible() const override { return isVisible(); }
+  void Show() override { show(); }
+  void Hide() override { hide(); }
+  void Raise() override;
+  void FocusFirstControl() override;
+  void SetModal(bool modal) override;
+  bool HasNativeWindow() const override { return windowHandle() != nullptr; }
+  void SetTransientParent(const WindowPeer& owner) override;
+  void Repaint() override { update(); }
+  // Straight where it can, otherwise by a repaint.
+  void ShowChanges(const Region& region) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,16 +52,7 @@ class FormWindow final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Where the form's pixels lie in the window.
-  PixelScale Scale() const;
-  // Whether a position lies on the client area, not the full-screen margin.
-  bool OnClient(const QPointF& position) const;
-  // Zoom and full screen; whether the key was one of theirs.
-  bool ViewKey(const QKeyEvent& event);
-
-  TForm& form_;
+  WindowInput& form_;
   DirectPresent direct_{*this};
   QObject* watchedHandle_ = nullptr;  // the window handle whose exposes are watched
-  bool leftPressed_ = false;
-  bool pressedOnClient_ = false;  // a button went down on the client and is held
 };

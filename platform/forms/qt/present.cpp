@@ -57,9 +57,9 @@ QRegion SurfaceUnder(const QRegion& region, const PixelBuffer& surface, const Pi
   const int zoom = place.zoom;
   QRegion shown;
   for (const QRect& r : region) {
-    const QPoint from = ToControlPixel(r.topLeft(), place);
-    const QPoint to = ToControlPixel(r.bottomRight() + QPoint(zoom, zoom), place);
-    shown += QRect(from, to - QPoint(1, 1));
+    const TPoint from = ToControlPixel(r.left(), r.top(), place);
+    const TPoint to = ToControlPixel(r.right() + zoom, r.bottom() + zoom, place);
+    shown += QRect(QPoint(from.X, from.Y), QPoint(to.X - 1, to.Y - 1));
   }
   return shown & QRect(0, 0, surface.width, surface.height);
 }
@@ -77,8 +77,9 @@ bool HoldsSurfacePixels(const QImage& image) {
 
 bool ReplicateSurface(QImage& image, int deviceScale, QPoint deviceOffset, const PixelBuffer& surface,
                       const QRegion& region, const PixelScale& place) {
-  if (place.origin.x() < 0 || place.origin.y() < 0) return false;
-  const QPoint offset = deviceOffset + place.origin * deviceScale;
+  if (place.origin.X < 0 || place.origin.Y < 0) return false;
+  const QPoint origin(place.origin.X, place.origin.Y);
+  const QPoint offset = deviceOffset + origin * deviceScale;
   const int scale = deviceScale * place.zoom;
   // Only what lies inside the image; the rest of the window is not ours.
   const QRect inside(0, 0, (image.width() - offset.x()) / scale, (image.height() - offset.y()) / scale);
@@ -96,7 +97,8 @@ void PresentSurface(QPainter& painter, const PixelBuffer& surface, const QRegion
   }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage picture = WrapPixels(surface);
+  const QPoint origin(place.origin.X, place.origin.Y);
   for (const QRect& r : SurfaceUnder(region, surface, place)) {
-    painter.drawImage(QRect(place.origin + r.topLeft() * place.zoom, r.size() * place.zoom), picture, r);
+    painter.drawImage(QRect(origin + r.topLeft() * place.zoom, r.size() * place.zoom), picture, r);
   }
 }

@@ -1,8 +1,10 @@
 // Puts a window surface on the screen: each surface pixel becomes a square
-// block of device pixels, never smoothed (the layer's own code).
+// block of device pixels, never smoothed.
 #pragma once
 
-#include "platform/forms/mouse_dispatch.h"
+#include <QPoint>
+
+#include "platform/forms/pixel_scale.h"
 #include "platform/graphics/pixel_buffer.h"
 
 class QImage;

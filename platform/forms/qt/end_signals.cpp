@@ -1,4 +1,4 @@
-#include "platform/forms/end_signals.h"
+#include "platform/forms/qt/end_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
