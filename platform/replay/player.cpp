@@ -1,16 +1,10 @@
 #include "platform/replay/player.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <iostream>
 
 #include "platform/forms/application.h"
 #include "platform/forms/deliver.h"
 #include "platform/forms/object.h"
-#include "platform/forms/qt/widgets.h"
 #include "platform/replay/recorder.h"
 #include "platform/rtl/random.h"
 
@@ -52,58 +46,9 @@ bool FromOutside(const Record& r) {
          (FromOutside(r.kind) || (r.kind == EventKind::DialogClosed && r.object == 0));
 }
 
-bool IsInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove: return true;
-    default: return false;
-  }
-}
-
-// Holds back the window system's input to every window, and its close
-// requests to every window but the main one, unless the replay closes that
-// window itself (Qt closes a dialog through the window system).
-class RealInputGate final : public QObject {
- public:
-  explicit RealInputGate(const bool& closing) : closing_(closing) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!event->spontaneous()) return false;
-    if (IsInput(event->type())) return true;
-    if (event->type() != QEvent::Close || closing_) return false;
-    const TForm* main = Application ? Application->MainForm() : nullptr;
-    const QWidget* mainWidget = main ? WidgetOf(*main) : nullptr;
-    return !mainWidget || (watched != mainWidget && watched != static_cast<const QObject*>(mainWidget->windowHandle()));
-  }
-
- private:
-  const bool& closing_;
-};
-
 }  // namespace
 
-Player::Player(std::unique_ptr<RecordingReader> reader, Pace pace)
-    : reader_(std::move(reader)), pace_(pace), steps_(std::make_unique<QObject>()) {
+Player::Player(std::unique_ptr<RecordingReader> reader, Pace pace) : reader_(std::move(reader)), pace_(pace) {
   ReadAhead();
 }
 
@@ -129,6 +74,7 @@ std::string Player::WhatIsNext() const {
 }
 
 Player::~Player() {
+  if (holding_ && HasHost()) TheHost().HoldInput(nullptr);
   if (Playing != this) return;
   SetEventTap(nullptr);
   RandomizeClock = randomizeSource_;
@@ -143,8 +89,9 @@ void Player::Start() {
   SetEventTap(this);
   randomizeSource_ = RandomizeClock;
   RandomizeClock = RecordedClock;
-  gate_ = std::make_unique<RealInputGate>(closingNow_);
-  QCoreApplication::instance()->installEventFilter(gate_.get());
+  TheHost().HoldInput(this);
+  holding_ = true;
+  steps_ = TheHost().MakeTimer([this] { Step(); }, true);
   Schedule(0);
 }
 
@@ -159,13 +106,18 @@ void Player::Schedule(uint64_t due) {
   const uint64_t now = SteadyMilliseconds();
   const uint64_t at = start_ + due;
   const int wait = pace_ == Pace::Fast || at <= now ? 0 : int(std::min<uint64_t>(at - now, INT32_MAX));
-  QTimer::singleShot(wait, Qt::PreciseTimer, steps_.get(), [this] { Step(); });
+  steps_->Start(wait);
 }
 
 void Player::Retry() {
   // A real wait, not a posted call: the loop of a modal showing that was
   // told to end gets to see it between two tries.
-  QTimer::singleShot(1, Qt::PreciseTimer, steps_.get(), [this] { Step(); });
+  steps_->Start(1);
+}
+
+bool Player::CloseAllowed(const WindowPeer* window) {
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  return closingNow_ || (main && window == &main->Peer());
 }
 
 void Player::Stop() {

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/forms/dispatch.h"
+#include "platform/forms/host/host.h"
+#include "platform/forms/host/timer_peer.h"
 #include "platform/replay/recording.h"
 
-class QObject;
-
-class Player final : public EventTap {
+class Player final : public EventTap, private InputHold {
  public:
   enum class Pace { Recorded, Fast };
 
@@ -74,6 +74,9 @@ class Player final : public EventTap {
   void Stop();
   // Randomize's clock while replaying: the next recorded value.
   static uint32_t RecordedClock();
+  // Real close requests: the main window's, and the error report's as the
+  // replay closes it itself.
+  bool CloseAllowed(const WindowPeer* window) override;
 
   std::unique_ptr<RecordingReader> reader_;
   Pace pace_;
@@ -92,6 +95,6 @@ class Player final : public EventTap {
   bool playing_ = false;
   bool astray_ = false;
   uint32_t (*randomizeSource_)() = nullptr;
-  std::unique_ptr<QObject> gate_;  // holds real input back
-  std::unique_ptr<QObject> steps_;  // the steps' timers die with it
+  bool holding_ = false;            // real input is held back
+  std::unique_ptr<TimerPeer> steps_;  // the next step
 };

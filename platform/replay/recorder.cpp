@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 
+#include "platform/forms/host/host.h"
 #include "platform/forms/object.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/random.h"
@@ -109,15 +109,17 @@ void Recorder::Start() {
   randomizeSource_ = RandomizeClock;
   RandomizeClock = RecordedClock;
   Active = this;
-  flushTimer_ = std::make_unique<QTimer>();
-  QObject::connect(flushTimer_.get(), &QTimer::timeout, [this] {
-    if (Flush()) return;
-    // Told once, between events: the box, shown from inside a handler,
-    // would let other handlers run in the middle of it.
-    flushTimer_->stop();
-    QTimer::singleShot(0, flushTimer_.get(), [this] { ReportException(Exception(NoLongerRecorded(failure_))); });
-  });
-  flushTimer_->start(kFlushInterval);
+  flushTimer_ = TheHost().MakeTimer(
+      [this] {
+        if (Flush()) return;
+        // Told once, between events: the box, shown from inside a handler,
+        // would let other handlers run in the middle of it.
+        flushTimer_->Stop();
+        reportTimer_->Start(0);
+      },
+      false);
+  reportTimer_ = TheHost().MakeTimer([this] { ReportException(Exception(NoLongerRecorded(failure_))); }, true);
+  flushTimer_->Start(kFlushInterval);
 }
 
 std::string Recorder::Finish() {

@@ -13,9 +13,8 @@
 #include <string_view>
 
 #include "platform/forms/dispatch.h"
+#include "platform/forms/host/timer_peer.h"
 #include "platform/replay/recording.h"
-
-class QTimer;
 
 // Milliseconds from some fixed moment, steadily on.
 using MillisecondClock = uint64_t (*)();
@@ -69,7 +68,8 @@ class Recorder final : public EventTap {
   uint64_t firstSerial_ = 0;
   uint64_t lastEvent_ = 0;  // when the previous event came, by clock_
   uint32_t (*randomizeSource_)() = nullptr;
-  std::unique_ptr<QTimer> flushTimer_;
+  std::unique_ptr<TimerPeer> flushTimer_;
+  std::unique_ptr<TimerPeer> reportTimer_;  // says, between events, that the recording failed
   bool started_ = false;
   bool finished_ = false;
 };
