@@ -20,7 +20,7 @@ class ControlInput {
   virtual void Paint(Painter& painter) = 0;
   // How many screen pixels wide one of the control's pixels is.
   virtual int Zoom() const = 0;
-  // Presses and releases over the control (moves are only taken).
+  // Mouse input over the control.
   virtual void Mouse(const MouseInput& input) = 0;
 
  protected:
