@@ -21,7 +21,10 @@ TButton::TButton(TWinControl& parent)
   AppearanceChanged();
 }
 
-void TButton::SetDefault(bool isDefault) { button_->SetDefault(isDefault); }
+void TButton::SetDefault(bool isDefault) {
+  default_ = isDefault;
+  button_->SetDefault(isDefault);
+}
 
 void TButton::AppearanceChanged() {
   // A button keeps the desktop's button colours.

@@ -16,6 +16,7 @@ class TButton : public TWidgetControl, private PushButtonInput {
   explicit TButton(TWinControl& parent);
 
   // Whether Enter anywhere in the form presses this button.
+  bool Default() const { return default_; }
   void SetDefault(bool isDefault);
   // The result the button gives its form when pressed; mrNone gives none.
   void SetModalResult(TModalResult result) { modalResult_ = result; }
@@ -30,5 +31,6 @@ class TButton : public TWidgetControl, private PushButtonInput {
   void Pressed() override { Click(); }
 
   std::unique_ptr<PushButtonPeer> button_;
+  bool default_ = false;
   TModalResult modalResult_ = mrNone;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
+#include "platform/forms/button.h"
 #include "platform/forms/control.h"
 #include "platform/forms/deliver.h"
 #include "platform/forms/dispatch.h"
@@ -327,6 +328,27 @@ void TForm::Mouse(const MouseInput& input) {
 }
 
 bool TForm::Key(const WindowKey& key) {
+  if (!key.controlFocused && ViewKey(key)) return true;
+  if (key.key != WindowKey::Return && key.key != WindowKey::Enter) return false;
+  TButton* button = DefaultButton(*this);
+  if (!button) return false;
+  button->Click();
+  return true;
+}
+
+TButton* TForm::DefaultButton(const TWinControl& holder) const {
+  for (TControl* control : ControlsOf(holder)) {
+    if (!control->Visible()) continue;
+    auto* button = dynamic_cast<TButton*>(control);
+    if (button && button->Default()) return button;
+    if (const auto* inner = dynamic_cast<const TWinControl*>(control)) {
+      if (TButton* found = DefaultButton(*inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
+bool TForm::ViewKey(const WindowKey& key) {
   if (!Application) return false;
   const bool ctrlOnly = key.ctrl && !key.alt && !key.otherModifier;
   const bool altOnly = key.alt && !key.ctrl && !key.otherModifier;

@@ -23,6 +23,7 @@
 
 class EventLoop;
 class TApplication;
+class TButton;
 
 // The window's frame.
 enum TFormBorderStyle {
@@ -160,8 +161,12 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   // The full-screen margin lies outside the form: what happens there
   // reaches it only while a button pressed on the client is held.
   void Mouse(const MouseInput& input) override;
-  // Zoom and full screen.
+  // Zoom and full screen while no control has the focus; Enter presses the
+  // default button.
   bool Key(const WindowKey& key) override;
+  bool ViewKey(const WindowKey& key);
+  // The first default button shown on the form, in creation order, if any.
+  TButton* DefaultButton(const TWinControl& holder) const;
   void CloseRequested() override;
   void Resized() override { SyncClientSize(); }
   // Whether a window position lies on the client area, not the margin.

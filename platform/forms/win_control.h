@@ -25,6 +25,8 @@ class TWinControl {
 
   // The child controls, in creation order.
   const std::vector<TControl*>& Controls() const { return controls_; }
+  // Those of another holder.
+  static const std::vector<TControl*>& ControlsOf(const TWinControl& holder) { return holder.controls_; }
   // Destroys the children still held; the owner's destructor calls it while
   // its peer still exists.
   void DestroyControls();

@@ -33,11 +33,13 @@ struct MouseInput {
   double y = 0;
 };
 
-// A key given to a window that has no keyboard behaviour of its own (no
-// control has the focus), reduced to the keys the forms know.
+// A key pressed in a window that no control took, reduced to the keys the
+// forms know.
 struct WindowKey {
   enum Key { Other, Plus, Equal, Minus, Zero, F11, Return, Enter };
   Key key = Other;
+  // Whether a control has the keyboard focus (it had the key first).
+  bool controlFocused = false;
   // The modifiers held, Shift and the keypad's aside.
   bool ctrl = false;
   bool alt = false;

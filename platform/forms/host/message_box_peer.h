@@ -11,7 +11,8 @@ constexpr int kReportCancelled = 0x400000;
 class MessageBoxPeer {
  public:
   virtual ~MessageBoxPeer() = default;
-  // Shows the box until it is closed; returns how it was closed.
+  // Shows the box until it is closed; returns how it was closed:
+  // kReportClosedByOk or kReportCancelled.
   virtual int Exec() = 0;
   // Closes the box as its OK button does.
   virtual void Close() = 0;

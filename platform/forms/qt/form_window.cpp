@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -18,8 +17,9 @@ namespace {
 constexpr Qt::WindowFlags kDialogFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-WindowKey ToWindowKey(const QKeyEvent& event) {
+WindowKey ToWindowKey(const QKeyEvent& event, bool controlFocused) {
   WindowKey key;
+  key.controlFocused = controlFocused;
   switch (event.key()) {
     case Qt::Key_Plus: key.key = WindowKey::Plus; break;
     case Qt::Key_Equal: key.key = WindowKey::Equal; break;
@@ -154,18 +154,8 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) { form_.Mouse(ToMouseInpu
 void FormWindow::mouseMoveEvent(QMouseEvent* event) { form_.Mouse(ToMouseInput(*event)); }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (!focusWidget() && form_.Key(ToWindowKey(*event))) return;
   // A key no control took; a focused default button or a text box takes Enter itself.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-      if (button->isDefault() && button->window() == this && button->isVisible() &&
-          button->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
-  }
-  event->ignore();
+  if (!form_.Key(ToWindowKey(*event, focusWidget() != nullptr))) event->ignore();
 }
 
 void FormWindow::FocusFirstControl() {

@@ -1,7 +1,5 @@
-// The Qt window of a form: shows the window surface, hands mouse, key,
-// close and resize events to the form, and presses the default button on
-// Enter. Escape does nothing. Keys reach the form only while no control
-// has the keyboard focus.
+// The Qt window of a form: shows the window surface and hands mouse, key,
+// close and resize events to the form. Escape does nothing.
 #pragma once
 
 #include <QWidget>

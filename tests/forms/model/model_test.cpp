@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
+#include "platform/forms/button.h"
 #include "platform/forms/dispatch.h"
 #include "platform/forms/font_face.h"
 #include "platform/forms/form.h"
@@ -126,15 +127,15 @@ TEST_F(ModelTest, TheZoomKeysGoFromOneToTheLargestThatFitsTheScreen) {
     int zoom;
   };
   const Case cases[] = {
-      {{WindowKey::Plus, true}, true, 2},
-      {{WindowKey::Equal, true}, true, 3},
-      {{WindowKey::Plus, true}, true, 3},
-      {{WindowKey::Plus, true, true}, false, 3},  // Ctrl+Alt
-      {{WindowKey::Minus}, false, 3},             // no Ctrl
-      {{WindowKey::Minus, true}, true, 2},
-      {{WindowKey::Zero, true, false, true}, false, 2},  // Ctrl and another modifier
-      {{WindowKey::Zero, true}, true, 1},
-      {{WindowKey::Other, true}, false, 1},
+      {{.key = WindowKey::Plus, .ctrl = true}, true, 2},
+      {{.key = WindowKey::Equal, .ctrl = true}, true, 3},
+      {{.key = WindowKey::Plus, .ctrl = true}, true, 3},
+      {{.key = WindowKey::Plus, .ctrl = true, .alt = true}, false, 3},
+      {{.key = WindowKey::Minus}, false, 3},
+      {{.key = WindowKey::Minus, .ctrl = true}, true, 2},
+      {{.key = WindowKey::Zero, .ctrl = true, .otherModifier = true}, false, 2},
+      {{.key = WindowKey::Zero, .ctrl = true}, true, 1},
+      {{.key = WindowKey::Other, .ctrl = true}, false, 1},
   };
   const FakeWindow& main = Window(*Application->MainForm());
   for (const Case& c : cases) {
@@ -142,6 +143,30 @@ TEST_F(ModelTest, TheZoomKeysGoFromOneToTheLargestThatFitsTheScreen) {
     EXPECT_EQ(Application->Zoom(), c.zoom) << c.key.key;
     EXPECT_EQ(main.Width(), 320 * c.zoom) << c.key.key;
   }
+}
+
+TEST_F(ModelTest, EnterPressesTheFirstDefaultButtonShownWhateverHasTheFocus) {
+  auto* hidden = new TPanel(form);
+  auto* inHidden = new TButton(*hidden);
+  auto* panel = new TPanel(form);
+  auto* inPanel = new TButton(*panel);
+  auto* later = new TButton(form);
+  std::vector<TObject*> pressed;
+  for (TButton* button : {inHidden, inPanel, later}) {
+    button->SetDefault(true);
+    button->OnClick = [&pressed](TObject* sender) { pressed.push_back(sender); };
+  }
+  hidden->SetVisible(false);
+  WindowInput& window = Window(form).input;
+  EXPECT_TRUE(window.Key({.key = WindowKey::Return}));
+  EXPECT_TRUE(window.Key({.key = WindowKey::Enter, .controlFocused = true, .ctrl = true}));
+  EXPECT_FALSE(window.Key({.key = WindowKey::Plus, .controlFocused = true, .ctrl = true}));  // no zoom
+  inPanel->SetDefault(false);
+  EXPECT_TRUE(window.Key({.key = WindowKey::Return, .controlFocused = true}));
+  EXPECT_EQ(pressed, (std::vector<TObject*>{inPanel, inPanel, later}));
+  later->SetDefault(false);
+  EXPECT_FALSE(window.Key({.key = WindowKey::Return}));
+  EXPECT_EQ(Application->Zoom(), 1);
 }
 
 TEST_F(ModelTest, AChangeShowsWhatTheCanvasTouchedLessTheVisibleControls) {
