@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/host/event_loop.h"
@@ -10,7 +11,10 @@
 
 TApplication* Application = nullptr;
 
-Host& TheHost() { return *Application->host_; }
+Host& TheHost() {
+  if (!HasHost()) throw std::logic_error("the forms need the application object first");
+  return *Application->host_;
+}
 
 bool HasHost() { return Application && Application->host_; }
 

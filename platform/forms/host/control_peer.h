@@ -27,6 +27,7 @@ class ControlInput {
   ~ControlInput() = default;
 };
 
+// What a control tells its peer.
 class ControlPeer : public ParentPeer {
  public:
   // The place and size in the parent's screen pixels.

@@ -85,7 +85,7 @@ class Host {
 // argc and argv outlive it. The host library linked supplies it.
 std::unique_ptr<Host> MakeHost(int& argc, char** argv);
 
-// The host, while the application object exists.
+// The host, while the application object exists (std::logic_error before).
 Host& TheHost();
 // Whether there is one.
 bool HasHost();

@@ -34,6 +34,7 @@ class WindowInput {
   ~WindowInput() = default;
 };
 
+// What a form tells its window.
 class WindowPeer : public ParentPeer {
  public:
   virtual void SetCaption(const std::string& caption) = 0;
