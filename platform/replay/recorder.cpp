@@ -22,7 +22,8 @@ constexpr size_t kFlushSize = 1 << 16;
 
 // What the player is told in the window when the file takes no more.
 std::string NoLongerRecorded(const std::string& failure) {
-  return "The run is no longer recorded: cannot write " + failure;
+  std::string message = kNoLongerRecordedMessage;
+  return message.replace(message.find("%s"), 2, failure);
 }
 
 // The line a run whose recording stopped ends with.
@@ -182,8 +183,9 @@ bool Recorder::Flush() {
   }
   // The file keeps the records of the flushes before, and only those, so
   // that where it stops is known.
-  failure_ = path_ + ": " + std::strerror(errno);
+  failure_ = path_ + " (" + std::strerror(errno);
   if (::ftruncate(fd_, off_t(written_)) != 0) failure_ += ", nor cut back to its last whole record";
+  failure_ += ")";
   ::close(fd_);
   fd_ = -1;
   buffer_.clear();

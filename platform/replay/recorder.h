@@ -16,6 +16,10 @@
 #include "platform/forms/host/timer_peer.h"
 #include "platform/replay/recording.h"
 
+// What the player is told in the window when the file takes no more; "%s"
+// stands for the file and why it took no more.
+inline constexpr char kNoLongerRecordedMessage[] = "ﾌｧｲﾙ %s に書き込めないため、ここから先は記録されません";
+
 // Milliseconds from some fixed moment, steadily on.
 using MillisecondClock = uint64_t (*)();
 uint64_t SteadyMilliseconds();

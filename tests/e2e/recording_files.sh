@@ -146,10 +146,10 @@ echo "a replay told to end: status $status; $(cat "$work/out")"
 (ulimit -f 4 && cd "$sheet" && exec "$binary" --record "$work/full.rec" >"$work/out" 2>"$work/err") &
 game=$!
 for _ in $(seq 100); do
-  grep -q "no longer recorded" "$work/err" && break
+  grep -q "ここから先は記録されません" "$work/err" && break
   sleep 0.1
 done
-grep -qx "The run is no longer recorded: cannot write $work/full.rec: File too large\." "$work/err" ||
+grep -qx "ﾌｧｲﾙ $work/full.rec (File too large) に書き込めないため、ここから先は記録されません\." "$work/err" ||
   fail "a full file: '$(cat "$work/err")'"
 kill -TERM "$game"
 end_of_game

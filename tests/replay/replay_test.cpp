@@ -356,8 +356,8 @@ TEST_F(ReplayTest, AFileThatStopsTakingBytesEndsTheRecordingWhereItSays) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
 
   // Said once in the window, and at the end where the file stops.
-  EXPECT_EQ(reports, std::vector<std::string>{"The run is no longer recorded: cannot write " + path_.string() +
-                                              ": File too large"});
+  EXPECT_EQ(reports, std::vector<std::string>{"ﾌｧｲﾙ " + path_.string() +
+                                              " (File too large) に書き込めないため、ここから先は記録されません"});
   const Recording back = ReadBack();
   EXPECT_FALSE(back.complete);
   EXPECT_GE(back.records.size(), 100u);

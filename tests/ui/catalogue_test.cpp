@@ -9,6 +9,7 @@
 
 #include "game/Rei_10.h"
 #include "platform/forms/timer.h"
+#include "platform/replay/recorder.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/exception.h"
 #include "tests/ui/help_text.h"
@@ -65,7 +66,8 @@ std::set<std::string> ShownTexts() {
   }
   for (const HelpPart& part : HelpParts(Lines(help.Memo1->Text()))) texts.insert(part.paragraph);
 
-  // The failures: the tile sheet missing or no picture, and no timer.
+  // The failures: the tile sheet missing or no picture, no timer, and a
+  // recording's file that takes no more.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvel_catalogue_test";
   std::filesystem::create_directories(folder);
   const std::string missing = (folder / "missing.bmp").string();
@@ -75,6 +77,7 @@ std::set<std::string> ShownTexts() {
   texts.insert(LoadingMessage(invalid));
   std::filesystem::remove_all(folder);
   texts.insert(kNoTimerMessage);
+  texts.insert(kNoLongerRecordedMessage);
 
   std::erase_if(texts, IsAscii);
   return texts;
