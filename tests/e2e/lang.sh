@@ -77,14 +77,7 @@ version_dialog() {
 # Closes the game window; the program ends with 0 and nothing on stderr.
 close_game() {
   wmctrl -i -c "$window"
-  for _ in $(seq 25); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$game" 2>/dev/null && fail "still running after its window was closed"
-  status=0
-  wait "$game" || status=$?
-  game=""
+  game_ended || fail "still running after its window was closed"
   [ "$status" -eq 0 ] || fail "exit status $status"
   [ ! -s "$out/stderr.txt" ] || fail "the program wrote on stderr: $(cat "$out/stderr.txt")"
 }

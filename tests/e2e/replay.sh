@@ -82,14 +82,7 @@ for _ in $(seq 50); do
 done
 sleep 3
 for w in $(visible_windows); do wmctrl -i -c "$w"; done
-for _ in $(seq 25); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "the replay goes on after its game window was closed"
-status=0
-wait "$game" || status=$?
-game=""
+game_ended || fail "the replay goes on after its game window was closed"
 [ "$status" -eq 0 ] || fail "the closed replay ended with status $status"
 [ "$(wc -l <"$out/closed.txt")" -eq 1 ] || fail "the closed replay printed no summary line"
 [ "$(cat "$out/closed.txt")" != "$recorded" ] || fail "the replay was not cut by the close"

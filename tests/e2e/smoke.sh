@@ -58,17 +58,10 @@ for _ in 1 2 3; do
 done
 
 wmctrl -i -c "$window"
-for _ in $(seq 25); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$game" 2>/dev/null; then
+if ! game_ended; then
   echo "FAIL: still running after its window was closed" >&2
   exit 1
 fi
-status=0
-wait "$game" || status=$?
-game=""
 if [ -s "$out/stderr.txt" ]; then
   echo "FAIL: the program wrote on stderr:" >&2
   cat "$out/stderr.txt" >&2

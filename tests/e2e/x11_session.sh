@@ -59,6 +59,19 @@ active_window() {
 # The program's shown windows: the game window and the title screen.
 visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev/null || true; }
 
+# Waits up to 5 s for the program ($game), whose window was closed, to end,
+# then sets status to how it ended; false if it goes on.
+game_ended() {
+  for _ in $(seq 25); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$game" 2>/dev/null && return 1
+  status=0
+  wait "$game" || status=$?
+  game=""
+}
+
 # A desktop session has a private runtime folder; without one Qt says so on
 # stderr. Sets runtime to the folder made, for the caller to remove.
 use_private_runtime_dir() {
