@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/replay_file.h"
 #include "app/run_summary.h"
 #include "app/window_set.h"
 #include "game/Rei_10.h"
@@ -32,23 +33,6 @@ std::string CallersPath(const std::string& path) {
   const char* caller = std::getenv("ORVEL_CALLER_DIR");
   if (!caller || !*caller || std::filesystem::path(path).is_absolute()) return path;
   return (std::filesystem::path(caller) / path).string();
-}
-
-// Opens a recording to play back, once it has been read through: one of
-// another tile sheet, or damaged anywhere, is refused before any window.
-std::unique_ptr<RecordingReader> OpenReplay(const std::string& path, std::string& error) {
-  std::unique_ptr<RecordingReader> check = OpenRecording(path, ORVEL_VERSION, error);
-  if (!check) return nullptr;
-  const std::string sheet = Rei_10::TileSheetFileName();
-  if (check->Sheet() != FileDigest(sheet)) {
-    error = path + ": recorded with another tile sheet than " + sheet;
-    return nullptr;
-  }
-  if (!CheckRecording(*check, error)) {
-    error = path + ": " + error;
-    return nullptr;
-  }
-  return OpenRecording(path, ORVEL_VERSION, error);
 }
 
 }  // namespace

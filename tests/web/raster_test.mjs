@@ -29,7 +29,7 @@ async function statusOf(page) {
 }
 
 try {
-  const page = await open(browser.context, server.url + 'index.html', problems);
+  const page = await open(browser.context, server.url + 'raster.html', problems);
   const status = await statusOf(page);
   check(status === 'drawn', `the page drew its picture (status: ${status})`);
 
@@ -58,7 +58,7 @@ try {
 
   const faces = await page.evaluate(async () => (await document.fonts.load('16px IPAPGothic', 'ゲーム')).length);
   check(faces === 1, 'the web font loads');
-  const missing = await open(browser.context, server.url + 'index.html?sheet=missing.bmp', problems);
+  const missing = await open(browser.context, server.url + 'raster.html?sheet=missing.bmp', problems);
   const said = await statusOf(missing);
   check(said === 'ﾌｧｲﾙ missing.bmp は開けません', `a missing sheet cannot be opened (status: ${said})`);
   check(problems.length === 0, `no errors on the pages${problems.length ? ': ' + problems.join('; ') : ''}`);

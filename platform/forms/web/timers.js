@@ -18,7 +18,6 @@ OrvelHost.startTimer = function (interval, repeat) {
     H.call('orvel_web_timer', id);
   };
   timer.handle = repeat ? setInterval(fire, interval) : setTimeout(fire, interval);
-  timer.clear = repeat ? clearInterval : clearTimeout;
   return id;
 };
 
@@ -26,6 +25,7 @@ OrvelHost.startTimer = function (interval, repeat) {
 OrvelHost.stopTimer = function (id) {
   var timer = OrvelHost.objects[id];
   if (!timer || timer.repeat === undefined) return;
-  timer.clear(timer.handle);
+  // Called bare: the browser's clearInterval refuses any other `this`.
+  (timer.repeat ? clearInterval : clearTimeout)(timer.handle);
   OrvelHost.remove(id);
 };

@@ -1,0 +1,35 @@
+#include "platform/forms/web/web_control.h"
+
+#include "platform/forms/web/imports.h"
+#include "platform/forms/web/web_host.h"
+#include "platform/forms/web/web_painter.h"
+
+WebControl::WebControl(ControlInput& control, int parent)
+    : control_(control), id_(host_control_create(parent, 0, 0, 0, 0)) {
+  TheWebHost().controls[id_] = this;
+  Repaint();
+}
+
+WebControl::~WebControl() {
+  WebHost& host = TheWebHost();
+  host.Forget(this);
+  host.controls.erase(id_);
+  host_control_set_visible(id_, 0);
+}
+
+void WebControl::Paint() {
+  host_paint_begin(id_);
+  WebPainter painter(id_);
+  control_.Paint(painter);
+}
+
+void WebControl::SetGeometry(const TRect& bounds) {
+  host_control_set_bounds(id_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  Repaint();
+}
+
+void WebControl::SetVisible(bool visible) { host_control_set_visible(id_, visible); }
+
+void WebControl::Repaint() { TheWebHost().PaintLater(this); }
+
+void WebControl::SetHint(const std::string& hint) { host_control_set_hint(id_, hint.c_str()); }

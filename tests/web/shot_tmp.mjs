@@ -1,0 +1,12 @@
+import { serve, launch, open } from '/work/wt-webcpp/tests/web/browser.mjs';
+const site = await serve(process.argv[2]);
+const b = await launch();
+const problems = [];
+const page = await b.context.newPage(); page.on('pageerror', e => console.log('ERR', e.stack)); page.on('response', r => { if (r.status() >= 400) console.log('404', r.url()); }); await page.goto(site.url + (process.argv[3] || ''));
+page.on('console', (m) => console.log('console:', m.text()));
+await page.setViewportSize({ width: 1000, height: 700 });
+await page.waitForTimeout(Number(process.argv[4] || 1500));
+await page.screenshot({ path: '/tmp/shot.png' });
+console.log(problems.join('\n'));
+console.log(await page.evaluate(() => document.getElementById('orvel-summary')?.textContent + ' | ' + document.getElementById('orvel-status')?.textContent));
+await b.close(); await site.close();
