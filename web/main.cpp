@@ -67,7 +67,6 @@ int main() {
   if (player) {
     player->Finish();
     const std::string summary = RunSummary();
-    std::cout << summary << std::endl;
     host_summary(summary.c_str());
   }
   return player && player->WentAstray() ? 1 : 0;
