@@ -7,6 +7,7 @@
 
 #include "platform/forms/host/control_peer.h"
 #include "platform/forms/host/window_peer.h"
+#include "platform/forms/web/page_objects.h"
 #include "platform/forms/web/web_control.h"
 #include "platform/forms/web/web_error_box.h"
 #include "platform/forms/web/web_faces.h"
@@ -49,10 +50,10 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_mouse(int receiver, int action, int button, 
   if (!InputGoesThrough()) return;
   HostTurn turn;
   const MouseInput input = ToMouseInput(action, button, held, anyHeld, x, y);
-  WebHost& host = TheWebHost();
-  if (WebControl* control = Find(host.controls, receiver)) {
+  PageObjects& page = ThePage();
+  if (WebControl* control = Find(page.controls, receiver)) {
     control->Control().Mouse(input);
-  } else if (WebWindow* window = Find(host.windows, receiver)) {
+  } else if (WebWindow* window = Find(page.windows, receiver)) {
     window->Form().Mouse(input);
   }
 }
@@ -60,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_mouse(int receiver, int action, int button, 
 EMSCRIPTEN_KEEPALIVE int orvel_web_window_key(int window, const char* key, int modifiers) {
   if (!InputGoesThrough()) return 1;
   HostTurn turn;
-  WebWindow* target = Find(TheWebHost().windows, window);
+  WebWindow* target = Find(ThePage().windows, window);
   // Only Enter is the forms' here: the page's keys zoom it and make it full screen.
   if (!target || std::string(key) != "Enter") return 0;
   WindowKey windowKey;
@@ -74,12 +75,13 @@ EMSCRIPTEN_KEEPALIVE int orvel_web_window_key(int window, const char* key, int m
 EMSCRIPTEN_KEEPALIVE void orvel_web_close(int window) {
   if (!HasHost()) return;
   HostTurn turn;
-  WebHost& host = TheWebHost();
-  WebWindow* target = Find(host.windows, window);
-  if (host.Hold() && !host.Hold()->CloseAllowed(target)) return;
+  PageObjects& page = ThePage();
+  WebWindow* target = Find(page.windows, window);
+  InputHold* hold = TheWebHost().Hold();
+  if (hold && !hold->CloseAllowed(target)) return;
   if (target) {
     target->Form().CloseRequested();
-  } else if (WebErrorBox* box = Find(host.errorBoxes, window)) {
+  } else if (WebErrorBox* box = Find(page.errorBoxes, window)) {
     box->Close();
   }
 }
@@ -87,13 +89,13 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_close(int window) {
 EMSCRIPTEN_KEEPALIVE void orvel_web_click(int control) {
   if (!InputGoesThrough()) return;
   HostTurn turn;
-  if (WebPushButton* button = Find(TheWebHost().buttons, control)) button->Button().Pressed();
+  if (WebPushButton* button = Find(ThePage().buttons, control)) button->Button().Pressed();
 }
 
 EMSCRIPTEN_KEEPALIVE int orvel_web_key(int control, const char* key, const char* typed, int modifiers) {
   if (!InputGoesThrough()) return 0;
   HostTurn turn;
-  WebTextBox* box = Find(TheWebHost().textBoxes, control);
+  WebTextBox* box = Find(ThePage().textBoxes, control);
   // Copied: the box's handler may run a loop.
   return !box || box->KeyDown(key, typed, modifiers);
 }
@@ -101,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE int orvel_web_key(int control, const char* key, const char*
 EMSCRIPTEN_KEEPALIVE void orvel_web_timer(int timer) {
   if (!HasHost()) return;
   HostTurn turn;
-  if (WebTimer* target = Find(TheWebHost().timers, timer)) target->Fired();
+  if (WebTimer* target = Find(ThePage().timers, timer)) target->Fired();
 }
 
 }  // extern "C"

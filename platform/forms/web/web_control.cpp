@@ -1,19 +1,19 @@
 #include "platform/forms/web/web_control.h"
 
 #include "platform/forms/web/imports.h"
-#include "platform/forms/web/web_host.h"
+#include "platform/forms/web/page_objects.h"
 #include "platform/forms/web/web_painter.h"
 
 WebControl::WebControl(ControlInput& control, int parent)
     : control_(control), id_(host_control_create(parent, 0, 0, 0, 0)) {
-  TheWebHost().controls[id_] = this;
+  ThePage().controls[id_] = this;
   Repaint();
 }
 
 WebControl::~WebControl() {
-  WebHost& host = TheWebHost();
-  host.Forget(this);
-  host.controls.erase(id_);
+  PageObjects& page = ThePage();
+  page.Forget(this);
+  page.controls.erase(id_);
   host_control_set_visible(id_, 0);
 }
 
@@ -30,6 +30,6 @@ void WebControl::SetGeometry(const TRect& bounds) {
 
 void WebControl::SetVisible(bool visible) { host_control_set_visible(id_, visible); }
 
-void WebControl::Repaint() { TheWebHost().PaintLater(this); }
+void WebControl::Repaint() { ThePage().PaintLater(this); }
 
 void WebControl::SetHint(const std::string& hint) { host_control_set_hint(id_, hint.c_str()); }

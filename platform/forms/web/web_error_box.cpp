@@ -2,11 +2,11 @@
 
 WebErrorBox::WebErrorBox(const std::string& caption, const std::string& text, int over)
     : window_(host_message_box_create(text.c_str(), caption.c_str())), over_(over) {
-  TheWebHost().errorBoxes[window_] = this;
+  ThePage().errorBoxes[window_] = this;
 }
 
 WebErrorBox::~WebErrorBox() {
-  TheWebHost().errorBoxes.erase(window_);
+  ThePage().errorBoxes.erase(window_);
   host_window_destroy(window_);
 }
 

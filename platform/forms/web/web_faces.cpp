@@ -4,15 +4,15 @@
 
 #include "platform/forms/web/imports.h"
 #include "platform/forms/web/page_keys.h"
-#include "platform/forms/web/web_host.h"
+#include "platform/forms/web/page_objects.h"
 #include "platform/forms/web/web_painter.h"
 
 WebTextBox::WebTextBox(TextBoxInput& box, int control) : box_(box), control_(control) {
   host_textbox_create(control_);
-  TheWebHost().textBoxes[control_] = this;
+  ThePage().textBoxes[control_] = this;
 }
 
-WebTextBox::~WebTextBox() { TheWebHost().textBoxes.erase(control_); }
+WebTextBox::~WebTextBox() { ThePage().textBoxes.erase(control_); }
 
 bool WebTextBox::KeyDown(const std::string& key, const std::string& typed, int modifiers) {
   return box_.KeyTyped(TypedKey{DesktopKeyCode(key), DesktopModifiers(modifiers), typed});
@@ -55,10 +55,10 @@ void WebTextBox::Type(const TypedKey& key) {
 
 WebPushButton::WebPushButton(PushButtonInput& button, int control) : button_(button), control_(control) {
   host_button_create(control_, "");
-  TheWebHost().buttons[control_] = this;
+  ThePage().buttons[control_] = this;
 }
 
-WebPushButton::~WebPushButton() { TheWebHost().buttons.erase(control_); }
+WebPushButton::~WebPushButton() { ThePage().buttons.erase(control_); }
 
 void WebPushButton::SetCaption(const std::string& caption) { host_button_set_caption(control_, caption.c_str()); }
 

@@ -76,17 +76,3 @@ std::unique_ptr<MessageBoxPeer> WebHost::MakeErrorBox(const std::string& caption
                                                       const WindowPeer* over) {
   return std::make_unique<WebErrorBox>(caption, text, over ? dynamic_cast<const WebWindow&>(*over).Id() : 0);
 }
-
-void WebHost::EndTurn() {
-  // Painting may ask for more painting; take what waits first.
-  while (!dirtyControls_.empty() || !dirtyWindows_.empty()) {
-    const std::set<WebControl*> controls = std::move(dirtyControls_);
-    dirtyControls_.clear();
-    for (WebControl* control : controls) control->Paint();
-    const std::set<WebWindow*> windows = std::move(dirtyWindows_);
-    dirtyWindows_.clear();
-    for (WebWindow* window : windows) {
-      if (window->Visible()) window->PresentAll();
-    }
-  }
-}

@@ -4,12 +4,12 @@
 
 #include "platform/forms/host/event_loop.h"
 #include "platform/forms/web/imports.h"
-#include "platform/forms/web/web_host.h"
+#include "platform/forms/web/page_objects.h"
 
 class WebEventLoop final : public EventLoop {
  public:
   void Exec() override {
-    TheWebHost().EndTurn();
+    ThePage().EndTurn();
     host_loop_exec(id_);
   }
   void Quit() override { host_loop_quit(id_); }

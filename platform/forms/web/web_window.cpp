@@ -4,7 +4,7 @@
 
 #include "platform/forms/web/canvas_pixels.h"
 #include "platform/forms/web/imports.h"
-#include "platform/forms/web/web_host.h"
+#include "platform/forms/web/page_objects.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ constexpr int kDialogFrame = 2;
 }  // namespace
 
 WebWindow::WebWindow(WindowInput& form) : form_(form), id_(host_window_create(kDialogFrame, 0, 0, "")) {
-  TheWebHost().windows[id_] = this;
+  ThePage().windows[id_] = this;
 }
 
 WebWindow::~WebWindow() {
-  WebHost& host = TheWebHost();
-  host.Forget(this);
-  host.windows.erase(id_);
+  PageObjects& page = ThePage();
+  page.Forget(this);
+  page.windows.erase(id_);
   host_window_destroy(id_);
 }
 
@@ -65,7 +65,7 @@ void WebWindow::SetModal(bool modal) { host_window_set_modal(id_, modal); }
 
 void WebWindow::SetTransientParent(const WindowPeer& owner) { owner_ = &dynamic_cast<const WebWindow&>(owner); }
 
-void WebWindow::Repaint() { TheWebHost().PresentLater(this); }
+void WebWindow::Repaint() { ThePage().PresentLater(this); }
 
 void WebWindow::PresentAll() { Present(Rect(0, 0, width_, height_)); }
 
