@@ -1,14 +1,20 @@
 // The game's page in Chromium: the windows it starts with, the committed
-// recordings played back to their committed summary lines, and a broken
-// tile sheet.
+// recordings played back to their committed summary lines, a broken
+// tile sheet; the start and play by the mouse; a run recorded in the page
+// and replayed by the desktop program; a dropped recording.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
+//        <desktop program> <folder of the tile sheet>
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import { launch, serve } from './browser.mjs';
 
-const [site, recordings] = process.argv.slice(2);
+const run = promisify(execFile);
+const [site, recordings, desktopProgram, assets] = process.argv.slice(2);
 let server, browser;
 before(async () => {
   server = await serve(site);
@@ -72,6 +78,124 @@ test('a broken tile sheet gives the error box with the desktop text, and no game
                              null, { timeout: 10000 });
   assert.deepEqual(await shownCaptions(page), ['Orvel']);
   assert.ok(page.lines.includes('ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です.'), page.lines.join('\n'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The window with this caption, shown; its client's page rectangle and the page's zoom.
+async function clientOf(page, caption) {
+  return page.evaluate((c) => {
+    const win = OrvelHost.objects.find((o) => o && o.surface && o.visible && o.captionText.textContent === c);
+    if (!win) return null;
+    const r = win.client.getBoundingClientRect();
+    return { left: r.left, top: r.top, zoom: OrvelHost.zoom };
+  }, caption);
+}
+
+// Presses and releases `button` on form pixel (x, y) of the window with this caption.
+async function clickAt(page, caption, x, y, button = 'left') {
+  const client = await clientOf(page, caption);
+  assert.ok(client, `no window "${caption}" is shown`);
+  await page.mouse.move(client.left + (x + 0.5) * client.zoom, client.top + (y + 0.5) * client.zoom);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+
+const waitShown = (page, captions) => page.waitForFunction((want) => JSON.stringify(OrvelHost.objects
+  .filter((o) => o && o.surface && o.visible).map((o) => o.captionText.textContent)) === JSON.stringify(want),
+  captions, { timeout: 10000 });
+
+// The title's controls that are hidden.
+const hiddenOnTitle = (page) => page.evaluate(() => OrvelHost.objects
+  .filter((o) => o && o.surface && o.visible)[1].controls.filter((c) => c.element.hidden).length);
+
+const kGame = 'Orvel ver1.1', kHelp = 'Orvel Help', kVersion = 'ﾊﾞｰｼﾞｮﾝ情報';
+
+test('the title reveals its story; HELP opens the help, closed by OK and by its close box; GAME', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  // The name and the story's three lines come up as the emblem arrives, a
+  // pixel down every 100 ms from -80 to 80: after 16 s.
+  assert.equal(await hiddenOnTitle(page), 5);
+  await page.waitForFunction(() => OrvelHost.objects.filter((o) => o && o.surface && o.visible)[1].controls
+    .every((c) => !c.element.hidden), null, { timeout: 25000 });
+  // The title is the window on top: HELP at (444, 439) of its client, in the bar.
+  await clickAt(page, kGame, 444, 439);
+  await waitShown(page, [kGame, kGame, kHelp]);
+  await clickAt(page, kHelp, 381, 254);  // OK
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 444, 439);
+  await waitShown(page, [kGame, kGame, kHelp]);
+  await page.evaluate(() => OrvelHost.objects.find((o) => o && o.surface && o.visible &&
+    o.captionText.textContent === 'Orvel Help').closeBox.click());
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('"?" opens the help with the left button and the version dialog with the right; START', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME on the title
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 460, 440);  // "?"
+  await waitShown(page, [kGame, kHelp]);
+  await clickAt(page, kHelp, 381, 254);
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 460, 440, 'right');
+  await waitShown(page, [kGame, kVersion]);
+  await page.evaluate((c) => OrvelHost.objects.find((o) => o && o.surface && o.visible &&
+    o.captionText.textContent === c).closeBox.click(), kVersion);
+  await waitShown(page, [kGame]);
+  assert.equal(await page.evaluate(() => document.querySelectorAll('.orvel-window:not([hidden])').length), 1);
+  await clickAt(page, kGame, 44, 440);  // START
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a run played in the page, ended by the save link, replays on the desktop to the same summary line', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 44, 440);  // START
+  for (let i = 0; i < 20; ++i) await clickAt(page, kGame, 100 + 15 * i, 300);
+  await page.click('#orvel-save');
+  await page.waitForFunction(() => document.getElementById('orvel-summary').textContent !== '', null,
+                             { timeout: 10000 });
+  const summary = await page.evaluate(() => document.getElementById('orvel-summary').textContent);
+  assert.match(summary, /^ticks [1-9]\d* stage 1 /);
+  const bytes = await page.evaluate(async () => {
+    const link = document.getElementById('orvel-save');
+    return Array.from(new Uint8Array(await (await fetch(link.href)).arrayBuffer()));
+  });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+
+  const folder = await mkdtemp(join(tmpdir(), 'orvel-page-run-'));
+  const file = join(folder, 'page.rec');
+  await writeFile(file, Buffer.from(bytes));
+  const { stdout } = await run(desktopProgram, ['--replay', file, '--fast'],
+                               { cwd: assets, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  await rm(folder, { recursive: true, force: true });
+  assert.equal(stdout.trim(), summary);
+});
+
+test('a recording dropped on the page plays as the page starts again', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  const bytes = Array.from(await readFile(join(recordings, 'victory.rec')));
+  await page.evaluate((b) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(b)], 'victory.rec'));
+    window.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, bytes);
+  // At the recording's pace: 561 ticks of 20 ms.
+  await page.waitForFunction(() => document.getElementById('orvel-summary')?.textContent, null, { timeout: 60000 });
+  const expected = (await readFile(join(recordings, 'victory.summary'), 'utf8')).trim();
+  assert.equal(await page.evaluate(() => document.getElementById('orvel-summary').textContent), expected);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

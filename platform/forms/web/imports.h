@@ -49,5 +49,7 @@ void host_beep();
 uint8_t* host_replay_take(int* size, int* fast);
 char* host_replay_url();
 void host_offer_download(const uint8_t* bytes, int size, const char* name);
+void host_offer_save();
+void host_replay_on_restart(const uint8_t* bytes, int size, const char* name);
 void host_summary(const char* line);
 }

@@ -42,6 +42,8 @@
 //     A timer went off.
 //   void orvel_web_file_dropped(const uint8_t* bytes, int size, const char* name)
 //     A file was dropped on the page.
+//   void orvel_web_end_run()
+//     The save link offered by host_offer_save was pressed.
 mergeInto(LibraryManager.library, {
   // A hidden window with a client area width x height; style 0 has no
   // frame, 1 a caption (the main window, which sets the page's zoom), 2 a
@@ -298,6 +300,19 @@ mergeInto(LibraryManager.library, {
   // Offers size bytes as a file named name, through the page's save link.
   host_offer_download: function (bytes, size, name) {
     OrvelHost.offerDownload(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+  },
+
+  // Shows the page's save link for the run being recorded. Pressing it
+  // calls orvel_web_end_run, which ends the run; the finished recording
+  // then comes through host_offer_download and is saved at once.
+  host_offer_save: function () {
+    OrvelHost.offerSave();
+  },
+
+  // Starts the page again to play size bytes, a recording named name, as
+  // ?replay= would (the page's address loses its query).
+  host_replay_on_restart: function (bytes, size, name) {
+    OrvelHost.replayOnRestart(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
   },
 
   // Shows a summary line on the page and in the console.

@@ -6,7 +6,35 @@ OrvelHost.query = new URLSearchParams(location.search);
 // The recording asked for: null when none; its bytes once fetched.
 OrvelHost.replay = null;
 
-if (OrvelHost.query.has('replay')) {
+// A recording dropped on the page, kept while the page started again to
+// play it (host_replay_on_restart).
+(function () {
+  var kept = null;
+  try {
+    kept = JSON.parse(sessionStorage.getItem('orvel-dropped'));
+    sessionStorage.removeItem('orvel-dropped');
+  } catch (error) {
+    return;
+  }
+  if (!kept) return;
+  var text = atob(kept.bytes), bytes = new Uint8Array(text.length);
+  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  OrvelHost.replay = {url: kept.name, fast: false, bytes: bytes};
+})();
+
+OrvelHost.replayOnRestart = function (bytes, name) {
+  var text = '';
+  for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  try {
+    sessionStorage.setItem('orvel-dropped', JSON.stringify({name: name, bytes: btoa(text)}));
+  } catch (error) {
+    OrvelHost.showStatus('cannot keep ' + name + ': ' + error.message);
+    return;
+  }
+  location.href = location.pathname;
+};
+
+if (OrvelHost.query.has('replay') && !OrvelHost.replay) {
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     var H = OrvelHost, url = H.query.get('replay');
     H.replay = {url: url, fast: H.query.has('fast'), bytes: null};
@@ -54,6 +82,24 @@ OrvelHost.offerDownload = function (bytes, name) {
   link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
   link.download = name;
   link.hidden = false;
+  if (OrvelHost.saveAsked) {
+    OrvelHost.saveAsked = false;
+    link.click();
+  }
+};
+
+// Shows the save link before there is a recording to save: pressing it
+// ends the run, whose recording comes through offerDownload.
+OrvelHost.offerSave = function () {
+  var link = document.getElementById('orvel-save');
+  if (!link) return;
+  link.hidden = false;
+  link.addEventListener('click', function (event) {
+    if (link.href) return;
+    event.preventDefault();
+    OrvelHost.saveAsked = true;
+    OrvelHost.call('orvel_web_end_run');
+  });
 };
 
 OrvelHost.showSummary = function (line) {
