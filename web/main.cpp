@@ -1,6 +1,6 @@
 // Orvel in the page: the application, its windows and the loop, as on the
 // desktop; the page's address in place of the command line (?replay=URL
-// plays a recording at its pace, &fast back to back), and a recording
+// plays a recording at its pace, &fast back to back, ?lang=en in English), and a recording
 // dropped on the page played as the page starts again. A run played in the
 // page is recorded in the page's memory: the page's save link ends it, as
 // the desktop's close box does, and offers its recording. The tile sheet is
@@ -21,6 +21,7 @@
 #include "game/Rei_10.h"
 #include "platform/forms/application.h"
 #include "platform/forms/web/imports.h"
+#include "platform/lang/language.h"
 #include "platform/replay/player.h"
 #include "platform/replay/recorder.h"
 #include "platform/replay/recording_file.h"
@@ -49,6 +50,16 @@ void Report(const std::string& line) {
   host_summary(("orvel: " + line).c_str());
 }
 
+// The language ?lang= asks for, as --lang takes it; one the program has not
+// is said, and the texts stay the program's own.
+void TakePageLanguage() {
+  char* code = host_query("lang");
+  if (!code) return;
+  const std::string asked = code;
+  free(code);
+  if (!SetLanguage(asked)) Report("unknown language " + asked);
+}
+
 // Offers the finished recording through the page's save link.
 void OfferRecording() {
   std::ifstream file(kRecordingPath, std::ios::binary);
@@ -74,6 +85,7 @@ EMSCRIPTEN_KEEPALIVE void orvel_web_file_dropped(const uint8_t* bytes, int size,
 }  // extern "C"
 
 int main() {
+  TakePageLanguage();
   std::string error;
   std::unique_ptr<RecordingReader> replay;
   bool fast = false;

@@ -199,3 +199,30 @@ test('a recording dropped on the page plays as the page starts again', async () 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('?lang=en shows the texts in English and the switch offers Japanese; an unknown language is said', async () => {
+  const data = Buffer.from(await readFile(join(site, 'orvel.data')));
+  data.write('XX', 0, 'latin1');
+  const broken = { url: '**/orvel.data', handler: (route) => route.fulfill({ body: data }) };
+  const page = await open('?lang=en', broken);
+  await page.waitForFunction(() => window.OrvelHost && OrvelHost.objects.some((o) => o && o.surface && o.visible),
+                             null, { timeout: 10000 });
+  assert.ok(page.lines.includes('The bitmap image is not valid.'), page.lines.join('\n'));
+  assert.equal(await page.textContent('#orvel-lang'), '日本語');
+  assert.equal(await page.getAttribute('#orvel-lang', 'href'), '?lang=ja');
+  await page.close();
+
+  const english = await open('?lang=en');
+  await waitShown(english, [kGame, kGame]);
+  await clickAt(english, kGame, 40, 439);  // GAME
+  await waitShown(english, [kGame]);
+  await clickAt(english, kGame, 460, 440, 'right');
+  await waitShown(english, [kGame, 'Version Information']);
+  await english.close();
+
+  const unknown = await open('?lang=xx');
+  await waitShown(unknown, [kGame, kGame]);
+  assert.equal(await unknown.textContent('#orvel-summary'), 'orvel: unknown language xx');
+  assert.equal(await unknown.textContent('#orvel-lang'), 'English');
+  await unknown.close();
+});

@@ -290,6 +290,14 @@ mergeInto(LibraryManager.library, {
     return OrvelHost.copyIn(replay.bytes);
   },
 
+  // The value of the page address's query parameter name, in memory from
+  // malloc that the caller frees; 0 when the address has none.
+  host_query__deps: ['malloc'],
+  host_query: function (name) {
+    var value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    return value === null ? 0 : allocateUTF8(value);
+  },
+
   // The address given with ?replay=, in memory from malloc that the caller
   // frees; 0 when none was given.
   host_replay_url__deps: ['malloc'],

@@ -50,6 +50,13 @@ OrvelHost.watchPage = function () {
   }
   var button = document.getElementById('orvel-fullscreen');
   if (button) button.addEventListener('click', OrvelHost.toggleFullScreen);
+  // The language switch starts the page again in the other language.
+  var language = document.getElementById('orvel-lang');
+  if (language && new URLSearchParams(location.search).get('lang') == 'en') {
+    language.href = '?lang=ja';
+    language.lang = 'ja';
+    language.textContent = '日本語';
+  }
 };
 if (document.readyState == 'loading') addEventListener('DOMContentLoaded', OrvelHost.watchPage);
 else OrvelHost.watchPage();
