@@ -226,3 +226,35 @@ test('?lang=en shows the texts in English and the switch offers Japanese; an unk
   assert.equal(await unknown.textContent('#orvel-lang'), 'English');
   await unknown.close();
 });
+
+// The reserve ships shown in the game window's bar (28 x 28 panels, each
+// holding a picture), and whether its "Game Over" panel is up.
+const reserveShips = (page) => page.evaluate(() => OrvelHost.mainWindow().controls
+  .filter((c) => c.width === 28 && c.height === 28 && c.element.querySelector('.orvel-control') &&
+                 !c.element.hidden).length);
+const gameOverShown = (page) => page.evaluate(() => OrvelHost.mainWindow().controls
+  .some((c) => c.width === 238 && c.height === 41 && !c.element.hidden));
+
+test('START: a right click while the ship flies brings none; each ship lost, a right click brings the next', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 44, 440);  // START
+  assert.equal(await reserveShips(page), 4);
+  assert.equal(await gameOverShown(page), false);
+  await clickAt(page, kGame, 240, 300, 'right');
+  assert.equal(await reserveShips(page), 4);
+  // The ship waits under the pointer until it is lost (to the enemies'
+  // fire, about every 13 s); the right button then brings the next from the
+  // reserve, and the game goes on.
+  for (let waited = 0; (await reserveShips(page)) === 4; waited += 200) {
+    assert.ok(waited < 90000, 'no ship lost');
+    await clickAt(page, kGame, 240, 300, 'right');
+    await page.waitForTimeout(200);
+  }
+  assert.equal(await reserveShips(page), 3);
+  assert.equal(await gameOverShown(page), false);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
