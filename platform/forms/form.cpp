@@ -193,8 +193,8 @@ TRect TForm::PictureOnScreen() const {
 }
 
 void TForm::LeadOtherForms() {
-  for (const auto& form : Application->forms_) {
-    if (form.get() != this && form->Visible()) form->FollowMainForm();
+  for (TForm* form : LiveForms) {
+    if (form != this && form->Visible()) form->FollowMainForm();
   }
 }
 

@@ -36,7 +36,10 @@ class FakeWindow final : public WindowPeer {
   }
   void FreeSize() override { fixed = false; }
   TPoint Position() override { return place; }
-  void SetPosition(TPoint p) override { place = p; }
+  void SetPosition(TPoint p) override {
+    asked = p;
+    if (!placesLate) place = p;
+  }
   std::optional<TRect> ScreenArea() override { return Rect(0, 0, 1000, 800); }
   std::optional<TRect> WorkArea() override { return Rect(0, 0, 1000, 760); }
   FrameExtents Frame() const override { return frame; }
@@ -64,6 +67,11 @@ class FakeWindow final : public WindowPeer {
   TPoint place;
   FrameExtents frame;
   bool grantsFullScreen = true;
+  // Where the form last asked the window to go; with placesLate, the
+  // window stays where it is until the test moves it, as a desktop that
+  // takes its time.
+  TPoint asked;
+  bool placesLate = false;
   // Every region ShowChanges was given.
   std::vector<std::vector<TRect>> shown;
 };
