@@ -184,11 +184,16 @@ void TForm::Resized() {
 
 void TForm::Moved() {
   if (comingBack_ && SameRect(window_->Geometry(), windowed_)) comingBack_ = false;
+  if (fullScreen_) LeadOtherForms();  // the picture moved with the window
 }
 
 TRect TForm::PictureOnScreen() const {
   if (!fullScreen_ && comingBack_) return windowed_;
-  const TRect window = window_->Geometry();
+  TRect window = window_->Geometry();
+  // A window the desktop made its screen is the screen, wherever the
+  // window system last said it was.
+  const std::optional<TRect> screen = fullScreen_ ? window_->ScreenArea() : std::nullopt;
+  if (screen && screen->Width() == window.Width() && screen->Height() == window.Height()) window = *screen;
   return RectAt(Point(window.Left + origin_.X, window.Top + origin_.Y), WindowWidth(), WindowHeight());
 }
 

@@ -43,7 +43,8 @@ class FakeWindow final : public WindowPeer {
   std::optional<TRect> ScreenArea() override { return Rect(0, 0, 1000, 800); }
   std::optional<TRect> WorkArea() override { return Rect(0, 0, 1000, 760); }
   FrameExtents Frame() const override { return frame; }
-  // The desktop grants full screen at once unless told to refuse it.
+  // The desktop grants full screen at once unless told to refuse it; the
+  // window system may still say the window is where it was.
   void SetFullScreen(bool on) override {
     fullScreen = on;
     if (on && grantsFullScreen) SetSize(1000, 800, false);

@@ -229,14 +229,15 @@ TEST_F(WindowPlaceTest, OtherFormsLieOverTheFullScreenPictureAtItsZoom) {
   over.Show();
   const FakeWindow& overWindow = Window(over);
   main.SetFullScreen(true);
-  // The picture: zoom 3, 960 x 720 at (340 + 20, 260 + 40); twice its
-  // centre (1680, 1320).
+  // The window is the screen, though the window system still says it is
+  // at (340, 260). The picture: zoom 3, 960 x 720 at (20, 40); twice its
+  // centre (1000, 800).
   EXPECT_EQ(over.Zoom(), 3);
   EXPECT_EQ(overWindow.width, 960);
-  EXPECT_EQ(Of(overWindow.place), (Place{360, 300}));
+  EXPECT_EQ(Of(overWindow.place), (Place{20, 40}));
   dialog.Show();
   EXPECT_EQ(dialog.Zoom(), 3);
-  EXPECT_EQ(Of(Window(dialog).place), (Place{690, 570}));  // (1680 - 300) / 2, (1320 - 180) / 2
+  EXPECT_EQ(Of(Window(dialog).place), (Place{350, 310}));  // (1000 - 300) / 2, (800 - 180) / 2
   // The zoom keys change the windows' zoom, not the picture's.
   Application->SetZoom(2);
   EXPECT_EQ(over.Zoom(), 3);
