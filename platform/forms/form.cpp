@@ -143,8 +143,12 @@ void TForm::SetFullScreen(bool fullScreen) {
   if (fullScreen == fullScreen_) return;
   if (fullScreen) {
     windowedZoom_ = zoom_;
-    // A window still on its way back from full screen is not yet where it was.
-    if (!comingBack_) windowed_ = window_->Geometry();
+    // A window still on its way back from full screen, or not yet back at
+    // its size, is not yet where it was.
+    const TRect now = window_->Geometry();
+    if (!comingBack_ && !AtScreenCorner() && now.Width() == WindowWidth() && now.Height() == WindowHeight()) {
+      windowed_ = now;
+    }
     fullScreen_ = true;
     window_->FreeSize();
     window_->SetFullScreen(true);
@@ -160,6 +164,7 @@ void TForm::SetFullScreen(bool fullScreen) {
                                   : PlaceAround(DoubledCentre(windowed_), WindowWidth(), WindowHeight());
     windowed_ = RectAt(PlaceOnScreen(place), WindowWidth(), WindowHeight());
     comingBack_ = !SameRect(window_->Geometry(), windowed_);
+    lateMoves_ = kLateMoves;
   }
   LeadOtherForms();
 }
@@ -182,8 +187,23 @@ void TForm::Resized() {
   SyncClientSize();
 }
 
+bool TForm::AtScreenCorner() const {
+  const std::optional<TRect> screen = window_->ScreenArea();
+  if (!screen) return false;
+  const TRect now = window_->Geometry();
+  const FrameExtents frame = window_->Frame();
+  return now.Left >= screen->Left && now.Left <= screen->Left + frame.left && now.Top >= screen->Top &&
+         now.Top <= screen->Top + frame.top;
+}
+
 void TForm::Moved() {
   if (comingBack_ && SameRect(window_->Geometry(), windowed_)) comingBack_ = false;
+  // The desktop may still put a window that left full screen where full
+  // screen had it, the screen's corner, after it came back.
+  if (!fullScreen_ && lateMoves_ > 0 && AtScreenCorner() && !SameRect(window_->Geometry(), windowed_)) {
+    --lateMoves_;
+    window_->SetPosition(Point(windowed_.Left, windowed_.Top));
+  }
   if (fullScreen_) LeadOtherForms();  // the picture moved with the window
 }
 

@@ -215,6 +215,9 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   // Moves the window's client area to `place`, or as near as keeps it on
   // its screen; where it went.
   TPoint PlaceOnScreen(TPoint place);
+  // Whether the window lies at its screen's top left, its client area or
+  // its frame, where full screen had it.
+  bool AtScreenCorner() const;
   // Where the main form's picture is, or is going, on the screen.
   TRect PictureOnScreen() const;
   // Over a full-screen main form, another form lies centred on its
@@ -239,6 +242,8 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   int windowedZoom_ = 1;       // while in full screen: the zoom to go back to
   TRect windowed_;             // and where the window was
   bool comingBack_ = false;    // left full screen; the window is not yet back there
+  static constexpr int kLateMoves = 3;
+  int lateMoves_ = 0;          // the desktop's late moves to full screen's corner still undone
   TPoint zoomCentre_;          // the doubled centre zooming keeps
   TRect zoomedTo_;             // where zooming last put the window
   bool overPicture_ = false;   // lies over the main form's full-screen picture

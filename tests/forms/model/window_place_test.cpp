@@ -196,6 +196,28 @@ TEST_F(WindowPlaceTest, FastTogglesGiveTheWindowBackItsPlace) {
   EXPECT_EQ(Of(window.asked), (Place{50, 60}));
 }
 
+TEST_F(WindowPlaceTest, ALateMoveToTheScreensCornerIsUndone) {
+  // Back from full screen at (100, 100), the desktop puts the window's
+  // frame (1 px wide, a 20 px caption) at the screen's corner after all.
+  window.frame = FrameExtents{1, 20, 1, 1};
+  window.place = Point(100, 100);
+  main.SetFullScreen(true);
+  main.SetFullScreen(false);
+  window.asked = Point(-1, -1);
+  window.place = Point(1, 20);
+  window.input.Moved();
+  EXPECT_EQ(Of(window.asked), (Place{100, 100}));
+  // Full screen again comes back there.
+  main.SetFullScreen(true);
+  main.SetFullScreen(false);
+  EXPECT_EQ(Of(window.place), (Place{100, 100}));
+  // A move elsewhere is the user's.
+  window.asked = Point(-1, -1);
+  window.place = Point(300, 200);
+  window.input.Moved();
+  EXPECT_EQ(Of(window.asked), (Place{-1, -1}));
+}
+
 TEST_F(WindowPlaceTest, FullScreenThatIsNotGrantedKeepsAProperWindowAtItsZoom) {
   window.grantsFullScreen = false;
   for (const int zoom : {1, 2}) {
