@@ -8,6 +8,7 @@
 #include "platform/forms/host/event_loop.h"
 #include "platform/forms/host/host.h"
 #include "platform/forms/host/message_box_peer.h"
+#include "platform/forms/placement.h"
 
 TApplication* Application = nullptr;
 
@@ -74,7 +75,7 @@ void TApplication::SetZoom(int zoom) {
   int largest = zoom;
   const std::optional<TRect> area = host_->WorkArea();
   if (area && mainForm_ && mainForm_->ClientWidth() > 0 && mainForm_->ClientHeight() > 0) {
-    largest = std::min(area->Width() / mainForm_->ClientWidth(), area->Height() / mainForm_->ClientHeight());
+    largest = FittingZoom(mainForm_->ClientWidth(), mainForm_->ClientHeight(), area->Width(), area->Height());
   }
   zoom_ = std::clamp(zoom, 1, std::max(largest, 1));
   for (const auto& form : forms_) form->SetZoom(zoom_);

@@ -14,6 +14,7 @@
 #include "platform/forms/host/event_loop.h"
 #include "platform/forms/host/host.h"
 #include "platform/forms/mouse_dispatch.h"
+#include "platform/forms/placement.h"
 
 namespace {
 
@@ -24,9 +25,12 @@ constexpr int kDefaultClientHeight = 240;
 // Every form alive, for showing what their canvases changed.
 std::vector<TForm*> LiveForms;
 
-// The middle of a rectangle, rounded towards its top left.
-TPoint Centre(const TRect& r) {
-  return Point(int((int64_t(r.Left) + r.Right - 1) / 2), int((int64_t(r.Top) + r.Bottom - 1) / 2));
+bool SameRect(const TRect& a, const TRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+TRect RectAt(TPoint place, int width, int height) {
+  return Rect(place.X, place.Y, place.X + width, place.Y + height);
 }
 
 }  // namespace
@@ -80,7 +84,9 @@ void TForm::Resize(int width, int height) {
     ZoomLayout();
     return;
   }
+  resizing_ = true;
   window_->SetSize(width * zoom_, height * zoom_, borderStyle_ == bsDialog);
+  resizing_ = false;
   SyncClientSize();
 }
 
@@ -89,11 +95,22 @@ TRect TForm::ClientRectInWindow() const {
 }
 
 void TForm::ZoomLayout() {
-  origin_ = fullScreen_ ? Point((window_->Width() - ClientWidth() * zoom_) / 2,
-                                (window_->Height() - ClientHeight() * zoom_) / 2)
-                        : TPoint{};
+  if (fullScreen_) {
+    // Until the desktop makes the window the screen, the picture fits the
+    // window as it is.
+    zoom_ = FittingZoom(ClientWidth(), ClientHeight(), window_->Width(), window_->Height());
+    origin_ = Point((window_->Width() - WindowWidth()) / 2, (window_->Height() - WindowHeight()) / 2);
+  } else {
+    origin_ = TPoint{};
+  }
   ZoomChildren();
   window_->Repaint();
+}
+
+void TForm::ZoomTo(int zoom) {
+  zoom_ = zoom;
+  Resize(ClientWidth(), ClientHeight());
+  ZoomLayout();
 }
 
 void TForm::SetZoom(int zoom) {
@@ -102,34 +119,121 @@ void TForm::SetZoom(int zoom) {
     windowedZoom_ = zoom;  // for when the window leaves full screen
     return;
   }
-  if (zoom == zoom_) return;
-  const TPoint centre = Centre(window_->Geometry());
-  zoom_ = zoom;
-  Resize(ClientWidth(), ClientHeight());
-  ZoomLayout();
+  if (overPicture_ || zoom == zoom_) return;  // over the picture, the picture's zoom holds
+  // A window that has not moved since the last change keeps that change's
+  // centre, which rounding the window's own would lose.
+  const TRect before = window_->Geometry();
+  if (!SameRect(before, zoomedTo_)) zoomCentre_ = DoubledCentre(before);
+  ZoomTo(zoom);
   if (window_->Visible()) {
-    window_->SetPosition(Point(centre.X - window_->Width() / 2, centre.Y - window_->Height() / 2));
+    zoomedTo_ = RectAt(PlaceOnScreen(PlaceAround(zoomCentre_, WindowWidth(), WindowHeight())), WindowWidth(),
+                       WindowHeight());
   }
+}
+
+TPoint TForm::PlaceOnScreen(TPoint place) {
+  if (const std::optional<TRect> area = window_->WorkArea()) {
+    place = KeepInside(RectAt(place, WindowWidth(), WindowHeight()), window_->Frame(), *area);
+  }
+  window_->SetPosition(place);
+  return place;
 }
 
 void TForm::SetFullScreen(bool fullScreen) {
   if (fullScreen == fullScreen_) return;
   if (fullScreen) {
     windowedZoom_ = zoom_;
-    windowedPlace_ = window_->Position();
-    const TRect area = window_->ScreenArea().value_or(Rect(0, 0, ClientWidth(), ClientHeight()));
+    // A window still on its way back from full screen, or not yet back at
+    // its size, is not yet where it was.
+    const TRect now = window_->Geometry();
+    if (!comingBack_ && !AtScreenCorner() && now.Width() == WindowWidth() && now.Height() == WindowHeight()) {
+      windowed_ = now;
+    }
     fullScreen_ = true;
-    zoom_ = std::max(1, std::min(area.Width() / std::max(ClientWidth(), 1), area.Height() / std::max(ClientHeight(), 1)));
     window_->FreeSize();
     window_->SetFullScreen(true);
+    ZoomLayout();
   } else {
     fullScreen_ = false;
     zoom_ = windowedZoom_;
     window_->SetFullScreen(false);
     Resize(ClientWidth(), ClientHeight());
-    window_->SetPosition(windowedPlace_);
+    ZoomLayout();
+    const bool sameSize = windowed_.Width() == WindowWidth() && windowed_.Height() == WindowHeight();
+    const TPoint place = sameSize ? Point(windowed_.Left, windowed_.Top)
+                                  : PlaceAround(DoubledCentre(windowed_), WindowWidth(), WindowHeight());
+    windowed_ = RectAt(PlaceOnScreen(place), WindowWidth(), WindowHeight());
+    comingBack_ = !SameRect(window_->Geometry(), windowed_);
+    lateMoves_ = kLateMoves;
   }
-  ZoomLayout();
+  LeadOtherForms();
+}
+
+void TForm::Resized() {
+  if (resizing_) return;  // Resize follows the window itself
+  if (fullScreen_) {
+    ZoomLayout();
+    LeadOtherForms();
+    return;
+  }
+  const bool atSize = window_->Width() == WindowWidth() && window_->Height() == WindowHeight();
+  if (borderStyle_ == bsDialog && !atSize) {
+    resizing_ = true;
+    window_->SetSize(WindowWidth(), WindowHeight(), true);
+    if (comingBack_) window_->SetPosition(Point(windowed_.Left, windowed_.Top));
+    resizing_ = false;
+    return;
+  }
+  SyncClientSize();
+}
+
+bool TForm::AtScreenCorner() const {
+  const std::optional<TRect> screen = window_->ScreenArea();
+  if (!screen) return false;
+  const TRect now = window_->Geometry();
+  const FrameExtents frame = window_->Frame();
+  return now.Left >= screen->Left && now.Left <= screen->Left + frame.left && now.Top >= screen->Top &&
+         now.Top <= screen->Top + frame.top;
+}
+
+void TForm::Moved() {
+  if (comingBack_ && SameRect(window_->Geometry(), windowed_)) comingBack_ = false;
+  // The desktop may still put a window that left full screen where full
+  // screen had it, the screen's corner, after it came back.
+  if (!fullScreen_ && lateMoves_ > 0 && AtScreenCorner() && !SameRect(window_->Geometry(), windowed_)) {
+    --lateMoves_;
+    window_->SetPosition(Point(windowed_.Left, windowed_.Top));
+  }
+  if (fullScreen_) LeadOtherForms();  // the picture moved with the window
+}
+
+TRect TForm::PictureOnScreen() const {
+  if (!fullScreen_ && comingBack_) return windowed_;
+  TRect window = window_->Geometry();
+  // A window the desktop made its screen is the screen, wherever the
+  // window system last said it was.
+  const std::optional<TRect> screen = fullScreen_ ? window_->ScreenArea() : std::nullopt;
+  if (screen && screen->Width() == window.Width() && screen->Height() == window.Height()) window = *screen;
+  return RectAt(Point(window.Left + origin_.X, window.Top + origin_.Y), WindowWidth(), WindowHeight());
+}
+
+void TForm::LeadOtherForms() {
+  for (TForm* form : LiveForms) {
+    if (form != this && form->Visible()) form->FollowMainForm();
+  }
+}
+
+void TForm::FollowMainForm() {
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (!main || main == this || (!main->fullScreen_ && !overPicture_)) return;
+  overPicture_ = main->fullScreen_;
+  // Over the full-screen picture at its zoom; back at every form's zoom
+  // over the window once it leaves full screen.
+  const int zoom = overPicture_ ? main->zoom_ : Application->Zoom();
+  if (zoom != zoom_) ZoomTo(zoom);
+  const TPoint place = PlaceAround(DoubledCentre(main->PictureOnScreen()), WindowWidth(), WindowHeight());
+  const TPoint now = window_->Position();
+  if (place.X != now.X || place.Y != now.Y) window_->SetPosition(place);
 }
 
 void TForm::SyncClientSize() {
@@ -211,10 +315,6 @@ void TForm::CenterOnScreen() {
 }
 
 void TForm::Show() {
-  // Over a full-screen main window, every other window comes up in the
-  // middle of its picture, which is the middle of the screen.
-  const TForm* main = Application ? Application->MainForm() : nullptr;
-  if (main && main != this && main->FullScreen() && !window_->Visible()) CenterOnScreen();
   if (window_->Visible()) {
     window_->Raise();
   } else {
@@ -223,6 +323,7 @@ void TForm::Show() {
       placed_ = true;
       CenterOnScreen();
     }
+    FollowMainForm();
     window_->Show();
     window_->FocusFirstControl();
   }

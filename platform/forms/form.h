@@ -138,12 +138,16 @@ class TForm : public TObject, public TWinControl, private WindowInput {
 
   // How many screen pixels wide one pixel of the form is: the window is that
   // many times its client size, its pictures blown up without smoothing and
-  // its text rendered at the size. Changing it keeps the window's centre.
+  // its text rendered at the size. Changing it keeps the window's centre,
+  // to the pixel over any number of changes, and the window on its screen.
   int Zoom() const override { return zoom_; }
   void SetZoom(int zoom);
   // Full screen: the picture at the largest whole zoom that fits the
-  // screen, centred on black; the margin is not part of the window for the
-  // form. Leaving it restores the zoom and the place the window had.
+  // window, which is the screen once the desktop grants it, centred on
+  // black; the margin is not part of the window for the form. Leaving it
+  // restores the zoom and the place the window had, around the same centre
+  // if the zoom changed meanwhile, and on its screen. Over a full-screen
+  // main form, every other form lies centred on its picture, at its zoom.
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool fullScreen);
 
@@ -168,7 +172,11 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   // The first default button shown on the form, in creation order, if any.
   TButton* DefaultButton(const TWinControl& holder) const;
   void CloseRequested() override;
-  void Resized() override { SyncClientSize(); }
+  // A fixed window keeps its size: a size that arrives late from full
+  // screen, or a device of other pixels, is asked back.
+  void Resized() override;
+  // A window back where it was from full screen has come back.
+  void Moved() override;
   // Whether a window position lies on the client area, not the margin.
   bool OnClient(double x, double y) const;
 
@@ -184,6 +192,8 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   TRect ClientRectInWindow() const;
   // Lays the window out again after its zoom or its size changed.
   void ZoomLayout();
+  // Takes a zoom, the window keeping its place.
+  void ZoomTo(int zoom);
 
   // Resizes the window and the surface to a new client size.
   void Resize(int width, int height);
@@ -202,6 +212,23 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   bool CloseQuery();
   // Centres the window on the primary screen.
   void CenterOnScreen();
+  // Moves the window's client area to `place`, or as near as keeps it on
+  // its screen; where it went.
+  TPoint PlaceOnScreen(TPoint place);
+  // Whether the window lies at its screen's top left, its client area or
+  // its frame, where full screen had it.
+  bool AtScreenCorner() const;
+  // Where the main form's picture is, or is going, on the screen.
+  TRect PictureOnScreen() const;
+  // Over a full-screen main form, another form lies centred on its
+  // picture at its zoom; once it leaves, centred on the window at every
+  // form's zoom.
+  void FollowMainForm();
+  // Has every other form shown follow this main form's picture.
+  void LeadOtherForms();
+  // The window's client area, in screen pixels, at the current zoom.
+  int WindowWidth() const { return ClientWidth() * zoom_; }
+  int WindowHeight() const { return ClientHeight() * zoom_; }
 
   std::string caption_;
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -213,8 +240,15 @@ class TForm : public TObject, public TWinControl, private WindowInput {
   bool fullScreen_ = false;
   TPoint origin_;              // where the client area lies in the window
   int windowedZoom_ = 1;       // while in full screen: the zoom to go back to
-  TPoint windowedPlace_;       // and the window's place
+  TRect windowed_;             // and where the window was
+  bool comingBack_ = false;    // left full screen; the window is not yet back there
+  static constexpr int kLateMoves = 3;
+  int lateMoves_ = 0;          // the desktop's late moves to full screen's corner still undone
+  TPoint zoomCentre_;          // the doubled centre zooming keeps
+  TRect zoomedTo_;             // where zooming last put the window
+  bool overPicture_ = false;   // lies over the main form's full-screen picture
   bool placed_ = false;
+  bool resizing_ = false;      // the form itself is sizing the window
   bool leftPressed_ = false;
   bool pressedOnClient_ = false;     // a button went down on the client and is held
   Region shown_;                     // what of the window a change shows

@@ -186,10 +186,10 @@ finish
 # The game window is the whole screen: the largest whole zoom that fits,
 # 3 (1440 x 1365), centred on black. With no seat Weston activates no
 # window, and only an activation lifts a window over a full-screen one, so
-# here the title screen stays behind it.
+# here the title screen stays behind it; it comes at the picture's zoom.
 launch fullscreen --fullscreen
 [ "$gx1 $gy1 $gx2 $gy2" = "0 0 2048 1536" ] || fail "$name: the game window is not the whole screen"
-want_size "$tx1" "$ty1" "$tx2" "$ty2" 480x455 "title screen"
+want_size "$tx1" "$ty1" "$tx2" "$ty2" 1440x1365 "title screen"
 margin=$(share 0 0 304 1536 'rgb(0,0,0)')
 bar=$(share 304 $((85 + 425 * 3)) 1440 90 'rgb(0,128,128)')
 echo "$name: $margin black in the left margin, $bar teal in the bar"

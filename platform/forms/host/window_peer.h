@@ -11,6 +11,7 @@
 #include "platform/forms/host/input.h"
 #include "platform/forms/host/parent_peer.h"
 #include "platform/forms/pixel_scale.h"
+#include "platform/forms/placement.h"
 #include "platform/forms/region.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/pixel_buffer.h"
@@ -27,8 +28,11 @@ class WindowInput {
   virtual bool Key(const WindowKey& key) = 0;
   // The close box; the window stays as it is until the form decides.
   virtual void CloseRequested() = 0;
-  // The window system changed the window's size.
+  // The window system changed the window's size, late or not, or its
+  // pixels' size on the device.
   virtual void Resized() = 0;
+  // The window system moved the window.
+  virtual void Moved() = 0;
 
  protected:
   ~WindowInput() = default;
@@ -54,8 +58,16 @@ class WindowPeer : public ParentPeer {
   // The window's place on the screen, and moving it there.
   virtual TPoint Position() = 0;
   virtual void SetPosition(TPoint place) = 0;
-  // The geometry of the screen the window is on, if the host knows it.
+  // The geometry of the screen the window is on, and the part of it that
+  // windows may take, if the host knows them.
   virtual std::optional<TRect> ScreenArea() = 0;
+  virtual std::optional<TRect> WorkArea() = 0;
+  // How far the frame the desktop puts around the window reaches beyond
+  // it; none before it is shown.
+  virtual FrameExtents Frame() const = 0;
+  // Full screen: the window becomes its screen, at the desktop's pace, or
+  // made so by the host where no desktop grants it; its size arrives
+  // through Resized.
   virtual void SetFullScreen(bool fullScreen) = 0;
   // The pointer's shape over the window: a cross or the default.
   virtual void SetCrossCursor(bool cross) = 0;

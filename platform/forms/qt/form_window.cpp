@@ -10,6 +10,7 @@
 #include "platform/forms/qt/mouse_input.h"
 #include "platform/forms/qt/present.h"
 #include "platform/forms/qt/qt_convert.h"
+#include "platform/forms/qt/x11_desktop.h"
 
 namespace {
 
@@ -90,9 +91,40 @@ std::optional<TRect> FormWindow::ScreenArea() {
   return ToTRect(screen->geometry());
 }
 
+std::optional<TRect> FormWindow::WorkArea() {
+  winId();
+  const QScreen* screen = windowHandle()->screen();
+  if (!screen) return std::nullopt;
+  return ToTRect(screen->availableGeometry());
+}
+
+FrameExtents FormWindow::Frame() const {
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  return FrameExtents{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                      frame.bottom() - client.bottom()};
+}
+
 void FormWindow::SetFullScreen(bool fullScreen) {
   winId();
+  fullScreen_ = fullScreen;
+  if (!WindowManagerRuns()) {
+    // Nothing would grant the state: the form sizes the window back itself.
+    if (fullScreen) {
+      if (const QScreen* screen = windowHandle()->screen()) setGeometry(screen->geometry());
+    }
+    return;
+  }
   setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  // Fast changes cross on their way through the window manager; the last
+  // one asked is the one that holds.
+  if (event->type() == QEvent::WindowStateChange && isFullScreen() != fullScreen_ && WindowManagerRuns()) {
+    setWindowState(fullScreen_ ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+  }
+  QWidget::changeEvent(event);
 }
 
 void FormWindow::SetCrossCursor(bool cross) {
@@ -175,3 +207,5 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) { form_.Resized(); }
+
+void FormWindow::moveEvent(QMoveEvent*) { form_.Moved(); }

@@ -22,6 +22,11 @@ class FormWindow final : public QWidget, public WindowPeer {
   TPoint Position() override;
   void SetPosition(TPoint place) override;
   std::optional<TRect> ScreenArea() override;
+  std::optional<TRect> WorkArea() override;
+  FrameExtents Frame() const override;
+  // Where a window manager runs, it is asked again for as long as its
+  // state differs from the one asked last; without one, the window is
+  // made the size of its screen.
   void SetFullScreen(bool fullScreen) override;
   void SetCrossCursor(bool cross) override;
   bool Visible() const override { return isVisible(); }
@@ -44,6 +49,8 @@ class FormWindow final : public QWidget, public WindowPeer {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Every repaint Qt makes of the window and its controls, and every expose,
   // ends in a flush of the backing store.
   bool event(QEvent* event) override;
@@ -53,4 +60,5 @@ class FormWindow final : public QWidget, public WindowPeer {
   WindowInput& form_;
   DirectPresent direct_{*this};
   QObject* watchedHandle_ = nullptr;  // the window handle whose exposes are watched
+  bool fullScreen_ = false;           // as last asked
 };

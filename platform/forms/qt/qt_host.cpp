@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/forms/font.h"
 #include "platform/forms/qt/bell.h"
@@ -17,6 +19,7 @@
 #include "platform/forms/qt/hints.h"
 #include "platform/forms/qt/qt_convert.h"
 #include "platform/forms/qt/timer.h"
+#include "platform/forms/qt/x11_desktop.h"
 #include "platform/forms/system_colors.h"
 
 namespace {
@@ -50,6 +53,11 @@ std::unique_ptr<Host> MakeHost(int& argc, char** argv) { return std::make_unique
 QtHost::QtHost(int& argc, char** argv) {
   PrepareFonts();
   qt_ = std::make_unique<QApplication>(argc, argv);
+  // On a screen of palette colours every window would stay black.
+  if (!TrueColourScreen()) {
+    std::fputs("orvel: the screen must show true colour\n", stderr);
+    std::exit(1);
+  }
   PrepareHints(*qt_);
 }
 

@@ -36,11 +36,18 @@ class FakeWindow final : public WindowPeer {
   }
   void FreeSize() override { fixed = false; }
   TPoint Position() override { return place; }
-  void SetPosition(TPoint p) override { place = p; }
+  void SetPosition(TPoint p) override {
+    asked = p;
+    if (!placesLate) place = p;
+  }
   std::optional<TRect> ScreenArea() override { return Rect(0, 0, 1000, 800); }
+  std::optional<TRect> WorkArea() override { return Rect(0, 0, 1000, 760); }
+  FrameExtents Frame() const override { return frame; }
+  // The desktop grants full screen at once unless told to refuse it; the
+  // window system may still say the window is where it was.
   void SetFullScreen(bool on) override {
     fullScreen = on;
-    if (on) SetSize(1000, 800, false);
+    if (on && grantsFullScreen) SetSize(1000, 800, false);
   }
   void SetCrossCursor(bool on) override { cross = on; }
   bool Visible() const override { return visible; }
@@ -59,6 +66,13 @@ class FakeWindow final : public WindowPeer {
   bool main = false, fixed = false, fullScreen = false, cross = false, visible = false, modal = false;
   int width = 0, height = 0;
   TPoint place;
+  FrameExtents frame;
+  bool grantsFullScreen = true;
+  // Where the form last asked the window to go; with placesLate, the
+  // window stays where it is until the test moves it, as a desktop that
+  // takes its time.
+  TPoint asked;
+  bool placesLate = false;
   // Every region ShowChanges was given.
   std::vector<std::vector<TRect>> shown;
 };
