@@ -28,7 +28,11 @@ class WebWindow final : public WindowPeer {
   void FreeSize() override {}
   TPoint Position() override { return place_; }
   void SetPosition(TPoint place) override { place_ = place; }
+  // The page places and zooms its windows itself: the forms know no screen
+  // and no frame of theirs.
   std::optional<TRect> ScreenArea() override { return std::nullopt; }
+  std::optional<TRect> WorkArea() override { return std::nullopt; }
+  FrameExtents Frame() const override { return {}; }
   void SetFullScreen(bool) override {}
   void SetCrossCursor(bool cross) override;
   bool Visible() const override { return visible_; }
