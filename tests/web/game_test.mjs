@@ -1,6 +1,6 @@
 // The game's page in Chromium: the windows it starts with, the committed
 // recordings played back to their committed summary lines, a broken
-// tile sheet; the start and play by the mouse; a run recorded in the page
+// tile sheet; the start and play by the mouse, steering and firing; a run recorded in the page
 // and replayed by the desktop program; a dropped recording.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
 //        <desktop program> <folder of the tile sheet>
@@ -272,6 +272,86 @@ test('START: a right click while the ship flies brings none; each ship lost, a r
   }
   assert.equal(await reserveShips(page), 3);
   assert.equal(await gameOverShown(page), false);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// In one turn of the page, with no tick between them: the pointer moved
+// over the game window through the form pixels `moves`, then the left
+// button pressed and released at the last of them. Gives the window's
+// pixels that the press and release changed, each with its colour before
+// and after, and the beeps they made.
+async function steerAndFire(page, moves) {
+  return page.evaluate((path) => {
+    const win = OrvelHost.mainWindow(), zoom = OrvelHost.zoom;
+    const rect = win.client.getBoundingClientRect();
+    const send = (type, [x, y], buttons) => {
+      const clientX = rect.left + (x + 0.5) * zoom, clientY = rect.top + (y + 0.5) * zoom;
+      document.elementFromPoint(clientX, clientY).dispatchEvent(new MouseEvent(type,
+        { clientX, clientY, button: 0, buttons, bubbles: true, cancelable: true }));
+    };
+    const canvas = win.context.canvas;
+    const pixels = () => win.context.getImageData(0, 0, canvas.width, canvas.height).data;
+    for (const at of path) send('mousemove', at, 0);
+    const before = pixels(), beeps = OrvelHost.beeps;
+    send('mousedown', path[path.length - 1], 1);
+    send('mouseup', path[path.length - 1], 0);
+    const after = pixels(), changed = [];
+    for (let i = 0; i < before.length; i += 4) {
+      const was = Array.from(before.subarray(i, i + 4)), now = Array.from(after.subarray(i, i + 4));
+      if (was.some((v, k) => v !== now[k])) {
+        changed.push({ x: (i / 4) % canvas.width, y: Math.floor(i / 4 / canvas.width), was, now });
+      }
+    }
+    return { changed, beeps: OrvelHost.beeps - beeps };
+  }, moves);
+}
+
+test('mouse steering closes an eighth of the way at each move; a left click draws the laser up from the nose', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 44, 440);  // START: the ship at (240, 400), its centre at 256
+  // Each move: X -= (X + 16 - mx) div 8, Y -= (Y - my) div 8, truncating toward zero.
+  //   (100, 300): dx 156 -> 19, X 221; dy 100 -> 12, Y 388
+  //   (100, 300): dx 137 -> 17, X 204; dy 88 -> 11, Y 377
+  //   (400, 380): dx -180 -> -22 (not -23), X 226; dy -3 -> 0, Y stays 377
+  //   (300, 10): dx -58 -> -7, X 233; dy 367 -> 45, Y 332
+  const { changed, beeps } = await steerAndFire(page, [[100, 300], [100, 300], [400, 380], [300, 10]]);
+  // The pen two pixels wide at the centre line X + 16 = 249 covers columns
+  // 248 and 249, from the nose at row 332 up to the top; it is in XOR mode
+  // since the first tick, so red flips the red of what lies beneath.
+  const beam = [];
+  for (let y = 0; y <= 332; ++y) for (const x of [248, 249]) beam.push(`${x},${y}`);
+  assert.deepEqual(changed.map((p) => `${p.x},${p.y}`).sort(), beam.sort());
+  for (const p of changed) assert.deepEqual(p.now, [255 - p.was[0], p.was[1], p.was[2], p.was[3]], `${p.x},${p.y}`);
+  assert.equal(beeps, 0);  // no enemy is yet in the field to be hit
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a left click under an enemy hits it: the click itself beeps and bursts it', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 44, 440);  // START
+  // The pointer sweeps the width of the field low down, firing on the way
+  // (far enough apart that no two presses make a double click); a lost ship
+  // is brought back by the right button.
+  let hit = null;
+  for (let i = 0; !hit; ++i) {
+    assert.ok(i < 1500, 'no enemy hit');
+    const shot = await steerAndFire(page, [[40 + (i * 37) % 400, 360]]);
+    if (shot.beeps > 0) hit = shot;
+    else await clickAt(page, kGame, 240, 300, 'right');
+    await page.waitForTimeout(40);
+  }
+  assert.equal(hit.beeps, 1);
+  // Beside the beam's two columns, the burst's rays around the enemy.
+  const columns = new Set(hit.changed.map((p) => p.x));
+  assert.ok(columns.size > 2, `the click changed only columns ${[...columns]}`);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
