@@ -3,7 +3,7 @@
 // tile sheet; the start and play by the mouse, steering and firing; a run recorded in the page
 // and replayed by the desktop program; a dropped recording.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
-//        <desktop program> <folder of the tile sheet>
+//        <desktop program> <folder of the tile sheet> <the desktop's help dialog, PNG>
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -14,7 +14,7 @@ import { promisify } from 'node:util';
 import { launch, serve } from './browser.mjs';
 
 const run = promisify(execFile);
-const [site, recordings, desktopProgram, assets] = process.argv.slice(2);
+const [site, recordings, desktopProgram, assets, desktopHelp] = process.argv.slice(2);
 let server, browser;
 before(async () => {
   server = await serve(site);
@@ -352,6 +352,58 @@ test('a left click under an enemy hits it: the click itself beeps and bursts it'
   // Beside the beam's two columns, the burst's rays around the enemy.
   const columns = new Set(hit.changed.map((p) => p.x));
   assert.ok(columns.size > 2, `the click changed only columns ${[...columns]}`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The pixels of a PNG picture: its size and its bytes red, green, blue, alpha.
+async function pixelsOf(png) {
+  const size = await run('identify', ['-format', '%w %h', png]);
+  const [width, height] = size.stdout.trim().split(' ').map(Number);
+  const { stdout } = await run('convert', [png, '-depth', '8', 'rgba:-'], { encoding: 'buffer', maxBuffer: 1 << 26 });
+  return { width, height, data: stdout };
+}
+
+test('the help dialog in the page equals the desktop\'s pixel for pixel outside its controls with text', async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 444, 439);  // HELP
+  await waitShown(page, [kGame, kGame, kHelp]);
+  // The rectangles, in the client's pixels, of the controls that show
+  // text: faces (the text box, the button) and painted captions.
+  const masks = await page.evaluate((caption) => {
+    const win = OrvelHost.objects.find((o) => o && o.surface && o.visible && o.captionText.textContent === caption);
+    win.client.id = 'orvel-help-client';
+    const client = win.client.getBoundingClientRect(), z = OrvelHost.zoom;
+    return win.controls.filter((c) => !c.element.hidden &&
+                                      (c.face || (c.strokes || []).some((s) => s.kind === 'text' && s.text !== '')))
+      .map((c) => {
+        const r = c.element.getBoundingClientRect();
+        return { left: (r.left - client.left) / z, top: (r.top - client.top) / z,
+                 right: (r.right - client.left) / z, bottom: (r.bottom - client.top) / z };
+      });
+  }, kHelp);
+  const folder = await mkdtemp(join(tmpdir(), 'orvel-page-help-'));
+  const shot = join(folder, 'help.png');
+  await page.locator('#orvel-help-client').screenshot({ path: shot });
+  const [ours, desktop] = await Promise.all([pixelsOf(shot), pixelsOf(desktopHelp)]);
+  await rm(folder, { recursive: true, force: true });
+  assert.deepEqual([ours.width, ours.height], [desktop.width, desktop.height]);
+  // The text box, the OK button and the caption under the icons at least.
+  assert.ok(masks.length >= 3, JSON.stringify(masks));
+  const masked = (x, y) => masks.some((m) => m.left <= x && x < m.right && m.top <= y && y < m.bottom);
+  const differing = [];
+  let compared = 0;
+  for (let y = 0; y < ours.height; ++y) {
+    for (let x = 0; x < ours.width; ++x) {
+      if (masked(x, y)) continue;
+      ++compared;
+      const i = 4 * (y * ours.width + x);
+      if (!ours.data.subarray(i, i + 3).equals(desktop.data.subarray(i, i + 3))) differing.push(`${x},${y}`);
+    }
+  }
+  assert.ok(compared > 0);
+  assert.deepEqual(differing.slice(0, 20), [], `${differing.length} pixels differ`);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
