@@ -4,6 +4,7 @@
 // and replayed by the desktop program; a dropped recording.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
 //        <desktop program> <folder of the tile sheet> <the desktop's help dialog, PNG>
+//        <the desktop's help text rows, in files ending .ja and .en>
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -14,7 +15,7 @@ import { promisify } from 'node:util';
 import { launch, serve } from './browser.mjs';
 
 const run = promisify(execFile);
-const [site, recordings, desktopProgram, assets, desktopHelp] = process.argv.slice(2);
+const [site, recordings, desktopProgram, assets, desktopHelp, desktopHelpRows] = process.argv.slice(2);
 let server, browser;
 before(async () => {
   server = await serve(site);
@@ -407,3 +408,54 @@ test('the help dialog in the page equals the desktop\'s pixel for pixel outside 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+for (const lang of ['ja', 'en']) {
+  test(`the help text in ${lang} breaks its lines in the page where the desktop does`, async () => {
+    const page = await open(`?lang=${lang}`);
+    await waitShown(page, [kGame, kGame]);
+    await clickAt(page, kGame, 444, 439);  // HELP
+    await waitShown(page, [kGame, kGame, kHelp]);
+    // The rows of the page's text box: its text laid out again in a block
+    // of the box's font, wrapping and inner width, each character's row read
+    // from where it lands.
+    const rows = await page.evaluate(() => {
+      const box = document.querySelector('.orvel-window:not([hidden]) textarea');
+      const style = getComputedStyle(box);
+      const block = document.createElement('div');
+      for (const name of ['font', 'letterSpacing', 'wordSpacing', 'whiteSpace', 'overflowWrap', 'wordBreak',
+                          'lineBreak', 'lineHeight', 'tabSize']) {
+        block.style[name] = style[name];
+      }
+      block.style.whiteSpace = 'pre-wrap';
+      block.style.position = 'absolute';
+      block.style.boxSizing = 'content-box';
+      block.style.width = `${box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)}px`;
+      block.textContent = box.value;
+      document.body.append(block);
+      const text = block.firstChild, range = document.createRange(), found = [''];
+      let top = null;
+      for (let i = 0; i < box.value.length; ++i) {
+        const c = box.value[i];
+        if (c === '\n') {
+          found.push('');
+          top = null;
+          continue;
+        }
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        const rects = range.getClientRects();
+        const at = rects.length ? rects[rects.length - 1].top : top;
+        if (top !== null && at > top) found.push('');
+        top = at;
+        found[found.length - 1] += c;
+      }
+      block.remove();
+      return found;
+    });
+    const expected = (await readFile(`${desktopHelpRows}.${lang}`, 'utf8')).replace(/\n$/, '').split('\n');
+    // A row's spaces at its break may hang past the edge on either host.
+    assert.deepEqual(rows.map((r) => r.trimEnd()), expected.map((r) => r.trimEnd()));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
