@@ -10,7 +10,6 @@ set -euo pipefail
 source "$(dirname "$0")/x11_session.sh"
 begin_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-geometry() { xdotool getwindowgeometry "$1" | tr -d '\n' | sed 's/.*Position: \([0-9-]*,[0-9-]*\).*Geometry: \([0-9x]*\).*/\2+\1/'; }
 # The share of the pixels of rectangle $2 (WxH+X+Y) of picture $1 that are
 # the colour $3.
 share() {

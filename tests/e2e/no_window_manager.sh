@@ -15,14 +15,6 @@ mkdir -p "$out"
 use_private_runtime_dir
 trap end_session EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-geometry() { xdotool getwindowgeometry "$1" | tr -d '\n' | sed 's/.*Position: \([0-9-]*,[0-9-]*\).*Geometry: \([0-9x]*\).*/\2+\1/'; }
-wait_geometry() {
-  for _ in $(seq 25); do
-    [ "$(geometry "$1")" = "$2" ] && return 0
-    sleep 0.2
-  done
-  fail "$3: window is $(geometry "$1"), want $2"
-}
 # The share of the pixels of the rectangle $2 (WxH+X+Y) of picture $1 that
 # are teal, the bottom bar's colour.
 teal() {

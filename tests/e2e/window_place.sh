@@ -10,22 +10,6 @@ set -euo pipefail
 source "$(dirname "$0")/x11_session.sh"
 begin_session "$@"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A window's client area as WxH+X,Y in screen pixels.
-geometry() { xdotool getwindowgeometry "$1" | tr -d '\n' | sed 's/.*Position: \([0-9-]*,[0-9-]*\).*Geometry: \([0-9x]*\).*/\2+\1/'; }
-wait_geometry() {
-  for _ in $(seq 25); do
-    [ "$(geometry "$1")" = "$2" ] && return 0
-    sleep 0.2
-  done
-  fail "$3: window is $(geometry "$1"), want $2"
-}
-wait_size() {
-  for _ in $(seq 25); do
-    [ "$(geometry "$1" | cut -d+ -f1)" = "$2" ] && return 0
-    sleep 0.2
-  done
-  fail "$3: window is $(geometry "$1"), want $2"
-}
 # Waits until window $1 is WxH ($2) with its client area at X,Y ($3, $4),
 # or its frame there: this window manager puts the frame of a window it
 # maps at the place asked for the client.

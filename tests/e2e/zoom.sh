@@ -13,14 +13,6 @@ begin_session "$@"
 game=$!
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-geometry() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
-wait_geometry() {
-  for _ in $(seq 25); do
-    [ "$(geometry "$1")" = "$2" ] && return 0
-    sleep 0.2
-  done
-  fail "$3: window is $(geometry "$1"), want $2"
-}
 # How many pixels of a picture differ from the picture sampled at one pixel
 # in n x n and blown up again: 0 when every n x n block is one colour.
 off_grid() {
@@ -34,18 +26,18 @@ off_grid() {
 wait_for_windows 2 || fail "no game window with the title screen over it"
 sleep 1
 title=$(active_window)
-wait_geometry "$title" 960x910 "title screen at zoom 2"
+wait_size "$title" 960x910 "title screen at zoom 2"
 xdotool mousemove --window "$title" 80 880 click 1  # GAME, at (40, 440) of the game's pixels
 wait_for_windows 1 25 || true
 window=$(visible_windows | head -n 1)
-wait_geometry "$window" 960x910 "game window at zoom 2"
+wait_size "$window" 960x910 "game window at zoom 2"
 
 # The playfield above the bar, at 2x, is made of 2 x 2 blocks, and sampled
 # back down it is the 1x picture of the same moment's terrain.
 shot "$window" "$out/zoom2.png"
 [ "$(off_grid "$out/zoom2.png" 2 960x850+0+0)" = 0 ] || fail "the 2x picture is not the 1x one doubled pixel for pixel"
 xdotool key --window "$window" ctrl+minus
-wait_geometry "$window" 480x455 "after Ctrl+Minus"
+wait_size "$window" 480x455 "after Ctrl+Minus"
 shot "$window" "$out/zoom1.png"
 convert "$out/zoom2.png" -sample 50% "$out/zoom2_down.png"
 # The demonstration's terrain stands still; only the squadron, the mothership
@@ -53,13 +45,13 @@ convert "$out/zoom2.png" -sample 50% "$out/zoom2_down.png"
 differ=$(compare -metric AE -crop 480x425+0+0 "$out/zoom1.png" "$out/zoom2_down.png" null: 2>&1 || true)
 [ "${differ%%.*}" -lt 68000 ] || fail "the 2x picture sampled down differs from the 1x one in $differ pixels"
 xdotool key --window "$window" ctrl+plus
-wait_geometry "$window" 960x910 "after Ctrl+Plus"
+wait_size "$window" 960x910 "after Ctrl+Plus"
 xdotool key --window "$window" ctrl+0
-wait_geometry "$window" 480x455 "after Ctrl+0"
+wait_size "$window" 480x455 "after Ctrl+0"
 
 # Full screen: the zoom-3 picture, 1440 x 1365, centred on black.
 xdotool key --window "$window" F11
-wait_geometry "$window" 2400x1800 "in full screen"
+wait_size "$window" 2400x1800 "in full screen"
 sleep 0.5
 shot "$window" "$out/fullscreen.png"
 for corner in 0,0 2399,1799 479,900 1920,900 1200,216 1200,1582; do
@@ -71,5 +63,5 @@ for corner in 0,0 2399,1799 479,900 1920,900 1200,216 1200,1582; do
 done
 [ "$(off_grid "$out/fullscreen.png" 3 1440x1275+480+217)" = 0 ] || fail "full screen: the picture is not made of 3 x 3 blocks"
 xdotool key --window "$window" F11
-wait_geometry "$window" 480x455 "after leaving full screen"
+wait_size "$window" 480x455 "after leaving full screen"
 echo "zoom and full screen: ok"

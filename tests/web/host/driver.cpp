@@ -14,44 +14,7 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-int host_window_create(int style, int width, int height, const char* caption);
-void host_window_show(int window, int owner);
-void host_window_hide(int window);
-void host_window_set_modal(int window, int modal);
-void host_window_focus_first_control(int window);
-void host_window_destroy(int window);
-void host_window_present(int window, const uint8_t* pixels, int x, int y, int width, int height);
-int host_control_create(int parent, int x, int y, int width, int height);
-void host_paint_begin(int control);
-void host_paint_fill(int control, uint32_t color, int x, int y, int width, int height);
-void host_paint_picture(int control, const uint8_t* pixels, int pictureWidth, int pictureHeight, int x,
-                        int y, int width, int height);
-void host_paint_text(int control, const char* text, const char* family, int pixels, int style,
-                     uint32_t color, int x, int y, int width, int height, int align, int crisp);
-void host_control_set_hint(int control, const char* text);
-void host_textbox_create(int control);
-void host_textbox_set_style(int control, int frame, int scrollBar, int wrap);
-void host_textbox_set_look(int control, const char* family, int pixels, int style, uint32_t background,
-                           uint32_t color);
-void host_textbox_set_text(int control, const char* text);
-char* host_textbox_text(int control);
-void host_textbox_type(int control, const char* key, const char* typed);
-void host_button_create(int control, const char* caption);
-void host_button_set_default(int control, int isDefault);
-int host_timer_start(int interval, int repeat);
-void host_timer_stop(int timer);
-int host_loop_create();
-void host_loop_exec(int loop);
-void host_loop_quit(int loop);
-int host_message_box_create(const char* text, const char* caption);
-void host_app_set_title(const char* title);
-int host_font_cell_height(const char* family, int pixels, int style);
-void host_beep();
-uint8_t* host_replay_take(int* size, int* fast);
-void host_offer_download(const uint8_t* bytes, int size, const char* name);
-void host_summary(const char* line);
-}
+#include "platform/forms/web/imports.h"
 
 namespace {
 

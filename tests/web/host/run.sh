@@ -34,4 +34,4 @@ npm ls --prefix "$web" >/dev/null 2>&1 || npm ci --prefix "$web" --no-audit --no
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root/tests/web/host" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
-(cd "$web" && node --test-reporter=spec host/host_test.mjs "$build")
+(cd "$web" && node host/host_test.mjs "$build")
