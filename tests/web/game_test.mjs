@@ -112,6 +112,16 @@ const hiddenOnTitle = (page) => page.evaluate(() => OrvelHost.objects
 
 const kGame = 'Orvel ver1.1', kHelp = 'Orvel Help', kVersion = 'ﾊﾞｰｼﾞｮﾝ情報';
 
+// The page opened, the title closed by GAME and a game begun by START.
+const openAndStart = async () => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  await clickAt(page, kGame, 44, 440);  // START
+  return page;
+};
+
 test('the title reveals its story; HELP opens the help, closed by OK and by its close box; GAME', async () => {
   const page = await open();
   await waitShown(page, [kGame, kGame]);
@@ -157,11 +167,7 @@ test('"?" opens the help with the left button and the version dialog with the ri
 });
 
 test('a run played in the page, ended by the save link, replays on the desktop to the same summary line', async () => {
-  const page = await open();
-  await waitShown(page, [kGame, kGame]);
-  await clickAt(page, kGame, 40, 439);  // GAME
-  await waitShown(page, [kGame]);
-  await clickAt(page, kGame, 44, 440);  // START
+  const page = await openAndStart();
   for (let i = 0; i < 20; ++i) await clickAt(page, kGame, 100 + 15 * i, 300);
   await page.click('#orvel-save');
   await page.waitForFunction(() => document.getElementById('orvel-summary').textContent !== '', null,
@@ -254,11 +260,7 @@ const gameOverShown = (page) => page.evaluate(() => OrvelHost.mainWindow().contr
   .some((c) => c.width === 238 && c.height === 41 && !c.element.hidden));
 
 test('START: a right click while the ship flies brings none; each ship lost, a right click brings the next', async () => {
-  const page = await open();
-  await waitShown(page, [kGame, kGame]);
-  await clickAt(page, kGame, 40, 439);  // GAME
-  await waitShown(page, [kGame]);
-  await clickAt(page, kGame, 44, 440);  // START
+  const page = await openAndStart();
   assert.equal(await reserveShips(page), 4);
   assert.equal(await gameOverShown(page), false);
   await clickAt(page, kGame, 240, 300, 'right');
@@ -309,11 +311,7 @@ async function steerAndFire(page, moves) {
 }
 
 test('mouse steering closes an eighth of the way at each move; a left click draws the laser up from the nose', async () => {
-  const page = await open();
-  await waitShown(page, [kGame, kGame]);
-  await clickAt(page, kGame, 40, 439);  // GAME
-  await waitShown(page, [kGame]);
-  await clickAt(page, kGame, 44, 440);  // START: the ship at (240, 400), its centre at 256
+  const page = await openAndStart();  // the ship at (240, 400), its centre at 256
   // Each move: X -= (X + 16 - mx) div 8, Y -= (Y - my) div 8, truncating toward zero.
   //   (100, 300): dx 156 -> 19, X 221; dy 100 -> 12, Y 388
   //   (100, 300): dx 137 -> 17, X 204; dy 88 -> 11, Y 377
@@ -333,11 +331,7 @@ test('mouse steering closes an eighth of the way at each move; a left click draw
 });
 
 test('a left click under an enemy hits it: the click itself beeps and bursts it', async () => {
-  const page = await open();
-  await waitShown(page, [kGame, kGame]);
-  await clickAt(page, kGame, 40, 439);  // GAME
-  await waitShown(page, [kGame]);
-  await clickAt(page, kGame, 44, 440);  // START
+  const page = await openAndStart();
   // The pointer sweeps the width of the field low down, firing on the way
   // (far enough apart that no two presses make a double click); a lost ship
   // is brought back by the right button.
