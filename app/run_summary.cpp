@@ -5,6 +5,7 @@
 #include <span>
 
 #include "game/Rei_10.h"
+#include "platform/graphics/pixel_buffer.h"
 #include "platform/rtl/random.h"
 
 using namespace Rei_10;
@@ -62,9 +63,13 @@ uint64_t StateDigest() {
   return d.Value();
 }
 
+// Over the pixels as 0xFFRRGGBB words, whatever order the screen keeps
+// them in, so that the line is the same on every host.
 uint64_t PictureDigest() {
   Digest d;
-  d.AddAll(std::span<const uint32_t>(Rei50_10->Canvas.Target().pixels));
+  for (const uint32_t p : Rei50_10->Canvas.Target().pixels) {
+    d.Add(0xFF000000u | uint32_t(RedOf(p)) << 16 | uint32_t(GreenOf(p)) << 8 | BlueOf(p));
+  }
   return d.Value();
 }
 

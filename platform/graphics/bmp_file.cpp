@@ -90,7 +90,8 @@ bool DecodeRunLengths(std::span<const uint8_t> file, const Header& h, PixelBuffe
   if (colors > 256 || h.tableOffset + 4 * colors > h.pixelOffset) return false;
   std::vector<uint32_t> palette(colors);
   for (size_t i = 0; i < colors; ++i) {  // blue, green, red, unused
-    palette[i] = 0xFF000000u | (ReadU32(file, h.tableOffset + 4 * i) & 0xFFFFFFu);
+    const size_t at = h.tableOffset + 4 * i;
+    palette[i] = PixelOf(file[at + 2], file[at + 1], file[at]);
   }
   // Checked before the picture is made, so that broken data costs no memory
   // and leaves `out` as it was.
@@ -141,7 +142,7 @@ bool DecodeRows(std::span<const uint8_t> file, const Header& h, PixelBuffer& out
     palette.assign(size_t(1) << format.bits, format.bits == 1 ? 0xFFFFFFFFu : 0xFF000000u);
     for (size_t i = 0; i < std::min<size_t>(colors, palette.size()); ++i) {  // blue, green, red
       const size_t at = h.tableOffset + i * entryBytes;
-      palette[i] = 0xFF000000u | uint32_t(file[at + 2]) << 16 | uint32_t(file[at + 1]) << 8 | file[at];
+      palette[i] = PixelOf(file[at + 2], file[at + 1], file[at]);
     }
     format.palette = palette;
   } else if (h.compression == kBitFields) {
@@ -196,9 +197,7 @@ std::vector<uint8_t> EncodeBmp24(const PixelBuffer& pixels) {
   for (int32_t y = pixels.height - 1; y >= 0; --y) {
     const uint32_t* row = pixels.Row(y);
     for (int32_t x = 0; x < pixels.width; ++x) {
-      b.push_back(uint8_t(row[x]));        // blue
-      b.push_back(uint8_t(row[x] >> 8));   // green
-      b.push_back(uint8_t(row[x] >> 16));  // red
+      b.insert(b.end(), {BlueOf(row[x]), GreenOf(row[x]), RedOf(row[x])});
     }
     b.resize(b.size() + (rowBytes - uint32_t(pixels.width) * 3), 0);
   }

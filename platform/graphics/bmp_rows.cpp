@@ -47,7 +47,7 @@ void DecodeBmpRows(std::span<const uint8_t> data, const BmpRowFormat& format, Pi
     } else {
       for (int32_t x = 0; x < format.width; ++x) {
         const uint32_t bits = BitsAt(row, format.bits, x);
-        out[x] = 0xFF000000u | red(bits) << 16 | green(bits) << 8 | blue(bits);
+        out[x] = PixelOf(red(bits), green(bits), blue(bits));
       }
     }
   }

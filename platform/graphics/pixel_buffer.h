@@ -1,6 +1,5 @@
-// The pixels a canvas draws on, row after row, 32 bits each as 0xFFRRGGBB
-// (the layout screens and image files use), with the scratch marks that let
-// one stroke touch each pixel once.
+// The pixels a canvas draws on, row after row, 32 bits each (see PixelOf),
+// with the scratch marks that let one stroke touch each pixel once.
 #pragma once
 
 #include <cstddef>
@@ -23,10 +22,24 @@ struct PixelBuffer {
   const uint32_t* Row(int32_t y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };
 
+// A pixel's bytes come in the order the screen takes them, so that a picture
+// goes out as it stands: on the desktop the word 0xFFRRGGBB (the layout of
+// Qt's images and of X11's 24-bit visuals), in the browser the bytes red,
+// green, blue, alpha of a canvas's image data, that is the word 0xFFBBGGRR.
+// The top byte is always 0xFF.
+#ifdef __EMSCRIPTEN__
+inline constexpr int kRedShift = 0, kBlueShift = 16;
+#else
+inline constexpr int kRedShift = 16, kBlueShift = 0;
+#endif
+
+constexpr uint32_t PixelOf(uint8_t r, uint8_t g, uint8_t b) {
+  return 0xFF000000u | uint32_t(r) << kRedShift | uint32_t(g) << 8 | uint32_t(b) << kBlueShift;
+}
+constexpr uint8_t RedOf(uint32_t p) { return uint8_t(p >> kRedShift); }
+constexpr uint8_t GreenOf(uint32_t p) { return uint8_t(p >> 8); }
+constexpr uint8_t BlueOf(uint32_t p) { return uint8_t(p >> kBlueShift); }
+
 // The pixel value of a colour, and the colour of a pixel value.
-constexpr uint32_t ToPixel(TColor c) {
-  return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-}
-constexpr TColor ToColor(uint32_t p) {
-  return (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
-}
+constexpr uint32_t ToPixel(TColor c) { return PixelOf(uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16)); }
+constexpr TColor ToColor(uint32_t p) { return RGB(RedOf(p), GreenOf(p), BlueOf(p)); }

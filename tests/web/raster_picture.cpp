@@ -84,8 +84,8 @@ void DrawRasterPicture(const TBitmap& sheet, TBitmap& picture) {
 std::vector<uint8_t> RgbaBytes(const PixelBuffer& pixels) {
   std::vector<uint8_t> bytes;
   bytes.reserve(pixels.pixels.size() * 4);
-  for (const uint32_t p : pixels.pixels) {  // 0xFFRRGGBB
-    bytes.insert(bytes.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
+  for (const uint32_t p : pixels.pixels) {
+    bytes.insert(bytes.end(), {RedOf(p), GreenOf(p), BlueOf(p), uint8_t(p >> 24)});
   }
   return bytes;
 }

@@ -14,7 +14,8 @@ void host_window_set_modal(int window, int modal);
 void host_window_set_cross_cursor(int window, int cross);
 void host_window_focus_first_control(int window);
 void host_window_destroy(int window);
-void host_window_present(int window, const void* pixels, int x, int y, int width, int height);
+void host_window_present(int window, const void* pixels, int pixelsWidth, int pixelsHeight, int x, int y, int width,
+                         int height);
 int host_control_create(int parent, int x, int y, int width, int height);
 void host_paint_begin(int control);
 void host_paint_fill(int control, uint32_t color, int x, int y, int width, int height);

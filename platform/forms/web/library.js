@@ -100,9 +100,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Puts the rectangle (x, y, width, height) of the client's pixels on the
-  // screen; pixels holds the whole client (client width x height).
-  host_window_present: function (window, pixels, x, y, width, height) {
-    OrvelHost.present(window, pixels, x, y, width, height);
+  // screen; pixels holds a picture of pixelsWidth x pixelsHeight from the
+  // client's top left corner.
+  host_window_present: function (window, pixels, pixelsWidth, pixelsHeight, x, y, width, height) {
+    OrvelHost.present(window, pixels, pixelsWidth, pixelsHeight, x, y, width, height);
   },
 
   // CSS pixels per form pixel: the page's whole zoom.

@@ -1,9 +1,7 @@
 #include "platform/forms/web/web_host.h"
 
-#include <vector>
 
 #include "platform/forms/system_colors.h"
-#include "platform/forms/web/canvas_pixels.h"
 #include "platform/forms/web/imports.h"
 #include "platform/forms/web/web_control.h"
 #include "platform/forms/web/web_error_box.h"
@@ -30,9 +28,7 @@ WebHost& TheWebHost() { return static_cast<WebHost&>(TheHost()); }
 void WebHost::SetTitle(const std::string& title) { host_app_set_title(title.c_str()); }
 
 void WebHost::SetIcon(const PixelBuffer& picture) {
-  std::vector<uint32_t> pixels(picture.pixels.size());
-  CopyToCanvas(picture.pixels.data(), pixels.data(), int(pixels.size()));
-  host_app_set_icon(pixels.data(), picture.width, picture.height);
+  host_app_set_icon(picture.pixels.data(), picture.width, picture.height);
 }
 
 TColor WebHost::SystemColor(uint8_t index) const {

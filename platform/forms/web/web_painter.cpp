@@ -1,8 +1,6 @@
 #include "platform/forms/web/web_painter.h"
 
-#include <vector>
 
-#include "platform/forms/web/canvas_pixels.h"
 #include "platform/forms/web/imports.h"
 
 namespace {
@@ -41,8 +39,6 @@ void WebPainter::DrawPicture(const PixelBuffer& picture, TPoint at) {
 
 void WebPainter::DrawPicture(const PixelBuffer& picture, const TRect& into) {
   if (picture.width <= 0 || picture.height <= 0) return;
-  std::vector<uint32_t> pixels(picture.pixels.size());
-  CopyToCanvas(picture.pixels.data(), pixels.data(), int(pixels.size()));
-  host_paint_picture(control_, pixels.data(), picture.width, picture.height, into.Left, into.Top, into.Width(),
+  host_paint_picture(control_, picture.pixels.data(), picture.width, picture.height, into.Left, into.Top, into.Width(),
                      into.Height());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/forms/web/canvas_pixels.h"
 #include "platform/forms/web/imports.h"
 #include "platform/forms/web/page_objects.h"
 
@@ -79,9 +78,7 @@ void WebWindow::Present(const TRect& wanted) {
                        std::min({wanted.Right, width_, int(surface.width)}),
                        std::min({wanted.Bottom, height_, int(surface.height)}));
   if (r.IsEmpty()) return;
-  canvas_.resize(size_t(width_) * height_);
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    CopyToCanvas(surface.Row(y) + r.Left, canvas_.data() + size_t(y) * width_ + r.Left, r.Width());
-  }
-  host_window_present(id_, canvas_.data(), r.Left, r.Top, r.Width(), r.Height());
+  // The surface's pixels are in the canvas's order already.
+  host_window_present(id_, surface.pixels.data(), surface.width, surface.height, r.Left, r.Top, r.Width(),
+                      r.Height());
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/forms/host/window_peer.h"
 
@@ -57,5 +56,4 @@ class WebWindow final : public WindowPeer {
   TPoint place_{};
   bool visible_ = false;
   const WebWindow* owner_ = nullptr;
-  std::vector<uint32_t> canvas_;  // the surface in the canvas's order
 };

@@ -144,15 +144,18 @@ OrvelHost.destroyWindow = function (id) {
 };
 
 // Puts the rectangle (x, y, width, height) of the client's pixels on the
-// surface. `pixels` is the address in the program's memory of the whole
-// client's pixels, 4 bytes each in the canvas's order (red, green, blue,
-// alpha), rows one after another.
-OrvelHost.present = function (id, pixels, x, y, width, height) {
+// surface. `pixels` is the address in the program's memory of a picture of
+// pixelsWidth x pixelsHeight from the client's top left corner, 4 bytes a
+// pixel in the canvas's order (red, green, blue, alpha), rows one after
+// another.
+OrvelHost.present = function (id, pixels, pixelsWidth, pixelsHeight, x, y, width, height) {
   var win = OrvelHost.get(id);
   // A view on the program's memory, made again when the memory grows or the pixels move.
-  if (!win.view || win.view.data.buffer !== HEAPU8.buffer || win.viewAddress !== pixels) {
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, win.width * win.height * 4);
-    win.view = new ImageData(bytes, win.width, win.height);
+  var view = win.view;
+  if (!view || view.data.buffer !== HEAPU8.buffer || win.viewAddress !== pixels || view.width !== pixelsWidth ||
+      view.height !== pixelsHeight) {
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, pixelsWidth * pixelsHeight * 4);
+    win.view = new ImageData(bytes, pixelsWidth, pixelsHeight);
     win.viewAddress = pixels;
   }
   win.context.putImageData(win.view, 0, 0, x, y, width, height);

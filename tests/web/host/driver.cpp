@@ -42,7 +42,7 @@ void PaintPattern(int x0, int y0, int width, int height, int offset) {
       p[2] = uint8_t((x ^ y) + offset);
       p[3] = 255;
     }
-  host_window_present(mainWindow, surface.data(), x0, y0, width, height);
+  host_window_present(mainWindow, surface.data(), kWidth, kHeight, x0, y0, width, height);
 }
 
 // A window's modal showing: its loop and the result it ends with.
@@ -200,7 +200,7 @@ EMSCRIPTEN_KEEPALIVE int driver_caught() { return caught; }
 // For the benchmark: where the surface's pixels are, and presenting a band of rows of it.
 EMSCRIPTEN_KEEPALIVE const uint8_t* driver_surface() { return surface.data(); }
 EMSCRIPTEN_KEEPALIVE void driver_present(int y, int height) {
-  host_window_present(mainWindow, surface.data(), 0, y, kWidth, height);
+  host_window_present(mainWindow, surface.data(), kWidth, kHeight, 0, y, kWidth, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void driver_type(const char* key, const char* typed) {
