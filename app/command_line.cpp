@@ -80,6 +80,11 @@ const Option kOptions[] = {
        line.options.fast = true;
        return true;
      }},
+    {"hold", "", "", "with --replay: keep the windows as they are at its end",
+     [](CommandLine& line, std::string_view) {
+       line.options.hold = true;
+       return true;
+     }},
     {"help", "", "", "print this help and exit",
      [](CommandLine& line, std::string_view) {
        Decide(line, StartAction::ShowHelp);
@@ -197,6 +202,7 @@ class Reader {
     const StartOptions& o = line_.options;
     if (o.record && o.replay) error_ = "--record and --replay do not go together";
     if (o.fast && !o.replay) error_ = "--fast goes with --replay only";
+    if (o.hold && !o.replay) error_ = "--hold goes with --replay only";
   }
 
   // Qt's own, passed on as written: -name or --name, with the next argument

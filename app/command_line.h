@@ -15,9 +15,11 @@ struct StartOptions {
   // --record FILE: the run is recorded into FILE.
   std::optional<std::string> record;
   // --replay FILE: the run recorded in FILE is played back; --fast: with
-  // no waits between its events.
+  // no waits between its events; --hold: its windows kept as they are at
+  // its end, until the game window is closed.
   std::optional<std::string> replay;
   bool fast = false;
+  bool hold = false;
   // --lang CODE: the player's texts in that language; none: the original's.
   std::optional<std::string> language;
 };
@@ -36,8 +38,9 @@ struct CommandLine {
 };
 
 // Reads a whole command line, the program's name first. A bad option or
-// value anywhere refuses it, and so do --record with --replay and --fast
-// without --replay; otherwise the first of --help and --version decides.
+// value anywhere refuses it, and so do --record with --replay, and --fast
+// or --hold without --replay; otherwise the first of --help and --version
+// decides.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text --help prints.

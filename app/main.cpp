@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<Player> player;
   if (recorder) recorder->Start();
   if (replay) {
-    player = std::make_unique<Player>(std::move(replay), options.fast ? Player::Pace::Fast : Player::Pace::Recorded);
+    player = std::make_unique<Player>(std::move(replay), options.fast ? Player::Pace::Fast : Player::Pace::Recorded,
+                                      options.hold ? Player::AtEnd::Hold : Player::AtEnd::Stop);
     player->Start();
   }
   const bool session = recorder || player;

@@ -1,7 +1,8 @@
 // Orvel in the page: the application, its windows and the loop, as on the
 // desktop; the page's address in place of the command line (?replay=URL
-// plays a recording at its pace, &fast back to back, ?lang=en in English), and a recording
-// dropped on the page played as the page starts again. A run played in the
+// plays a recording at its pace, &fast back to back, &hold keeps the windows
+// at its end; ?lang=en in English), and a recording dropped on the page
+// played as the page starts again. A run played in the
 // page is recorded in the page's memory: the page's save link ends it, as
 // the desktop's close box does, and offers its recording. The tile sheet is
 // in the page's data, in the current folder.
@@ -34,11 +35,13 @@ constexpr char kRecordingPath[] = "/tmp/orvel.rec";
 
 // The recording the page's address asks for, kept where the player reads
 // it; false when none was asked for or it could not be fetched.
-bool TakePageReplay(bool& fast) {
+bool TakePageReplay(bool& fast, bool& hold) {
   int size = 0;
   int fastAsked = 0;
-  uint8_t* bytes = host_replay_take(&size, &fastAsked);
+  int holdAsked = 0;
+  uint8_t* bytes = host_replay_take(&size, &fastAsked, &holdAsked);
   fast = fastAsked != 0;
+  hold = holdAsked != 0;
   if (!bytes) return false;
   std::ofstream(kReplayPath, std::ios::binary).write(reinterpret_cast<const char*>(bytes), size);
   free(bytes);
@@ -89,7 +92,8 @@ int main() {
   std::string error;
   std::unique_ptr<RecordingReader> replay;
   bool fast = false;
-  if (TakePageReplay(fast) && !(replay = OpenReplay(kReplayPath, error))) {
+  bool hold = false;
+  if (TakePageReplay(fast, hold) && !(replay = OpenReplay(kReplayPath, error))) {
     Report(error);
     return 2;
   }
@@ -109,7 +113,9 @@ int main() {
     host_offer_save();
   }
   if (replay) {
-    player = std::make_unique<Player>(std::move(replay), fast ? Player::Pace::Fast : Player::Pace::Recorded);
+    player = std::make_unique<Player>(std::move(replay), fast ? Player::Pace::Fast : Player::Pace::Recorded,
+                                      hold ? Player::AtEnd::Hold : Player::AtEnd::Stop);
+    player->SayHeldBy([](const std::string& line) { host_status(line.c_str()); });
     player->Start();
   }
 

@@ -48,7 +48,8 @@ bool FromOutside(const Record& r) {
 
 }  // namespace
 
-Player::Player(std::unique_ptr<RecordingReader> reader, Pace pace) : reader_(std::move(reader)), pace_(pace) {
+Player::Player(std::unique_ptr<RecordingReader> reader, Pace pace, AtEnd atEnd)
+    : reader_(std::move(reader)), pace_(pace), atEnd_(atEnd) {
   ReadAhead();
 }
 
@@ -125,13 +126,30 @@ void Player::Stop() {
   if (Application) Application->Terminate();
 }
 
+void Player::End() {
+  if (atEnd_ == AtEnd::Stop) {
+    Stop();
+    return;
+  }
+  if (held_) return;
+  // Playing goes on without records: real ticks and input stay held back.
+  held_ = true;
+  const std::string line = "orvel: the replay holds at its end (" + std::to_string(next_) +
+                           " records); close the game window to end";
+  if (sayHeld_) {
+    sayHeld_(line);
+  } else {
+    std::cerr << line << "\n";
+  }
+}
+
 void Player::Step() {
-  if (!playing_) return;
+  if (!playing_ || held_) return;
   if (ahead_.empty()) {
     if (ended_ == RecordingReader::Next::Broken) {
       Astray("the recording has " + WhatIsNext());
     } else {
-      Stop();
+      End();
     }
     return;
   }
@@ -227,8 +245,10 @@ void Player::Mark(const Event& event, const std::function<void()>& close) {
 bool Player::AtCut() const { return ahead_.empty() && ended_ == RecordingReader::Next::Cut; }
 
 void Player::Expect(const Event& event) {
+  // Held, the program has no records left to follow.
+  if (held_) return;
   if (AtCut()) {
-    Stop();
+    End();
     return;
   }
   if (!ahead_.empty() && Matches(event, ahead_.front().record)) {
@@ -242,8 +262,8 @@ void Player::Expect(const Event& event) {
 
 uint32_t Player::RecordedClock() {
   Player& p = *Playing;
-  if (p.playing_ && p.AtCut()) p.Stop();
-  if (p.playing_) {
+  if (p.playing_ && p.AtCut()) p.End();
+  if (p.playing_ && !p.held_) {
     if (!p.ahead_.empty() && p.ahead_.front().record.type == Record::Type::Randomize) {
       const uint32_t value = p.ahead_.front().record.random;
       p.Advance();

@@ -5,7 +5,9 @@
 // the recorded values. The program's own events (creation, activation,
 // closing, modal showings) must come again in the recorded order. Real
 // timers do not tick and real input is ignored, except that closing the main
-// window ends the replay.
+// window ends the replay. Once every record has been played the program
+// ends, or, held, its windows stay as they are until the main window is
+// closed.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +26,12 @@
 class Player final : public EventTap, private InputHold {
  public:
   enum class Pace { Recorded, Fast };
+  // What comes once every record has been played: the program ends, or it
+  // holds there.
+  enum class AtEnd { Stop, Hold };
 
   // Plays what reader reads (past its header), a record at a time.
-  Player(std::unique_ptr<RecordingReader> reader, Pace pace);
+  Player(std::unique_ptr<RecordingReader> reader, Pace pace, AtEnd atEnd = AtEnd::Stop);
   ~Player() override;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -40,6 +45,9 @@ class Player final : public EventTap, private InputHold {
   // Whether the run went otherwise than its recording, or the recording
   // turned out broken (said on stderr).
   bool WentAstray() const { return astray_; }
+  // Where a held replay says, once, that it holds at its end (one line,
+  // without its line break): stderr unless set.
+  void SayHeldBy(std::function<void(const std::string&)> say) { sayHeld_ = std::move(say); }
 
   bool Admit(const Event& event) override;
   void Mark(const Event& event, const std::function<void()>& close) override;
@@ -72,6 +80,8 @@ class Player final : public EventTap, private InputHold {
   void Astray(const std::string& what);
   // Ends playing; the program ends too.
   void Stop();
+  // Every record has been played: stops, or holds.
+  void End();
   // Randomize's clock while replaying: the next recorded value.
   static uint32_t RecordedClock();
   // Real close requests: the main window's, and the error report's as the
@@ -80,6 +90,8 @@ class Player final : public EventTap, private InputHold {
 
   std::unique_ptr<RecordingReader> reader_;
   Pace pace_;
+  AtEnd atEnd_;
+  std::function<void(const std::string&)> sayHeld_;
   std::deque<Ahead> ahead_;      // the next record to meet first
   RecordingReader::Next ended_ = RecordingReader::Next::Record;  // how the reading ended, once it has
   std::string broken_;           // where the recording is damaged, once met
@@ -94,6 +106,7 @@ class Player final : public EventTap, private InputHold {
   uint64_t firstSerial_ = 0;
   bool playing_ = false;
   bool astray_ = false;
+  bool held_ = false;            // every record played, the windows held
   uint32_t (*randomizeSource_)() = nullptr;
   bool holding_ = false;            // real input is held back
   std::unique_ptr<TimerPeer> steps_;  // the next step

@@ -141,20 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "orvel: --record and --replay do not go together"},
                       Refused{{"--fast"}, "orvel: --fast goes with --replay only"},
                       Refused{{"--record", "a.rec", "--fast"}, "orvel: --fast goes with --replay only"},
-                      Refused{{"--fast=yes", "--replay", "a.rec"}, "orvel: --fast takes no value"}));
+                      Refused{{"--fast=yes", "--replay", "a.rec"}, "orvel: --fast takes no value"},
+                      Refused{{"--hold"}, "orvel: --hold goes with --replay only"},
+                      Refused{{"--fast", "--hold", "--record", "a.rec"}, "orvel: --hold goes with --replay only"},
+                      Refused{{"--replay", "a.rec", "--hold=yes"}, "orvel: --hold takes no value"}));
 
 TEST(CommandLineTest, RecordAndReplayNameTheirFile) {
   struct Case {
     Arguments arguments;
     std::optional<std::string> record, replay;
-    bool fast;
+    bool fast, hold;
   };
   const Case cases[] = {
-      {{}, std::nullopt, std::nullopt, false},
-      {{"--record", "run.rec"}, "run.rec", std::nullopt, false},
-      {{"--record=--zoom"}, "--zoom", std::nullopt, false},
-      {{"--replay", "run.rec", "--zoom", "2"}, std::nullopt, "run.rec", false},
-      {{"--fast", "--replay", "/tmp/a b.rec"}, std::nullopt, "/tmp/a b.rec", true},
+      {{}, std::nullopt, std::nullopt, false, false},
+      {{"--record", "run.rec"}, "run.rec", std::nullopt, false, false},
+      {{"--record=--zoom"}, "--zoom", std::nullopt, false, false},
+      {{"--replay", "run.rec", "--zoom", "2"}, std::nullopt, "run.rec", false, false},
+      {{"--fast", "--replay", "/tmp/a b.rec"}, std::nullopt, "/tmp/a b.rec", true, false},
+      {{"--hold", "--replay", "run.rec"}, std::nullopt, "run.rec", false, true},
+      {{"--replay=run.rec", "--hold", "--fast"}, std::nullopt, "run.rec", true, true},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
@@ -162,9 +167,10 @@ TEST(CommandLineTest, RecordAndReplayNameTheirFile) {
     EXPECT_EQ(line.options.record, c.record);
     EXPECT_EQ(line.options.replay, c.replay);
     EXPECT_EQ(line.options.fast, c.fast);
+    EXPECT_EQ(line.options.hold, c.hold);
   }
   const std::string usage = UsageText();
-  for (const char* option : {"\n  --record FILE  ", "\n  --replay FILE  ", "\n  --fast  "}) {
+  for (const char* option : {"\n  --record FILE  ", "\n  --replay FILE  ", "\n  --fast  ", "\n  --hold  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

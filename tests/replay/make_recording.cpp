@@ -8,7 +8,15 @@
 //     help dialog and the version dialog, opened and closed.
 //   make_recording victory FILE: START, the four stages and the assault on
 //     the mothership, a while of the winner's flight.
-// Both end by the game window's close box and print the run's summary line.
+// Both end by the game window's close box.
+//   make_recording title FILE: the title screen until its emblem has
+//     arrived and ten of its ticks more, on to one that draws its beam red.
+//   make_recording demonstration FILE: GAME, then the demonstration until a
+//     tick leaves three enemies and most of the mothership in the field,
+//     and its fan beams drawn over the frame.
+// These two end where they stop, the windows as they are: the recording is
+// finished there, then the program ends, so that a replay held at its end
+// shows them so. Each prints the run's summary line.
 // FILE is made anew (a file of that name goes first). Regenerate the files
 // under tests/replay/ with the program built:
 //   build/tests/replay/make_recording game-over tests/replay/game_over.rec
@@ -67,6 +75,7 @@ class AutopilotTap final : public EventTap {
 };
 
 AutopilotTap* Tap = nullptr;
+Recorder* TheRecorder = nullptr;
 
 void Tick(TTimer& timer) {
   Tap->tickDue = true;
@@ -150,12 +159,61 @@ bool Victory() {
   return true;
 }
 
+// The title screen until its emblem has arrived, ten of its ticks more,
+// and on to one whose beam is red.
+bool TitleWithRedBeam() {
+  const Unit1::TTitleDlg& title = *Unit1::TitleDlg;
+  int arrived = 0;  // title ticks since the emblem came to its place
+  for (int i = 0; i < 2000; ++i) {
+    Tick();
+    if (Ticks % 5 != 0 || title.Panel2->Top() != 80) continue;
+    if (++arrived > 10 && title.Canvas.Pixel(240, 40) == clRed) return true;
+  }
+  return false;
+}
+
+// The pixels of the playfield that the last tick drew on the window over the
+// frame it copied there: the enemy laser and the fan beams.
+int DrawnOverTheFrame() {
+  const PixelBuffer& window = Rei50_10->Canvas.Target();
+  const PixelBuffer& frame = FrameBitmap->Pixels();
+  int drawn = 0;
+  for (int y = 0; y < 432; ++y) {
+    for (int x = 0; x < 480; ++x) drawn += window.Row(y)[x] != frame.Row(y + 16)[x + 16];
+  }
+  return drawn;
+}
+
+// Five seconds of the demonstration, then on to a tick that leaves three
+// enemies wholly in the field, the mothership's lower two thirds in view and
+// beams over at least 4000 pixels (a beam covers some 4000 to 10000).
+bool DemonstrationWithBeams() {
+  TicksFor(250);
+  for (int i = 0; i < 5000; ++i) {
+    Tick();
+    int inField = 0;
+    for (int e = 0; e < 5; ++e) {
+      const TSlot& enemy = Slots[EnemySlot(e)];
+      inField += enemy.Active == 1 && enemy.X >= 0 && enemy.X <= 448 && enemy.Y >= 0 && enemy.Y <= 400;
+    }
+    if (inField >= 3 && Slots[MotherSlot].Y >= -64 && DrawnOverTheFrame() >= 4000) return true;
+  }
+  return false;
+}
+
+// The run ends here, with the windows as they are: the recording first, so
+// that it ends on the last event played.
+void EndHere() {
+  TheRecorder->Finish();
+  Application->Terminate();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "game-over" && mode != "victory") {
-    std::fprintf(stderr, "usage: %s game-over|victory FILE\n", argv[0]);
+  if (mode != "game-over" && mode != "victory" && mode != "title" && mode != "demonstration") {
+    std::fprintf(stderr, "usage: %s game-over|victory|title|demonstration FILE\n", argv[0]);
     return 2;
   }
   const std::string path = std::filesystem::absolute(argv[2]).string();
@@ -172,6 +230,7 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   SetMessageBeepSilent(true);
   recorder->Start();
+  TheRecorder = recorder.get();
   AutopilotTap tap(*recorder);
   Tap = &tap;
   SetEventTap(&tap);
@@ -179,24 +238,36 @@ int main(int argc, char** argv) {
   CountGameTicks();
 
   bool played = false;
-  // Inside the title screen: a few seconds of its animation, then GAME.
-  InsideNextDialog([] {
-    TicksFor(150);
-    Click(Unit1::TitleDlg->Label6);
-  });
-  // Then, in the game window's loop once the title screen is gone, the
-  // game and the close box.
+  // In the game window's loop once the title screen is gone: the
+  // demonstration, or the game and the close box.
   std::function<void()> play = [&] {
     if (Unit1::TitleDlg->Visible()) {
       QTimer::singleShot(1, play);
       return;
     }
+    if (mode == "demonstration") {
+      played = DemonstrationWithBeams();
+      EndHere();
+      return;
+    }
     played = mode == "victory" ? Victory() : GameOver();
     DeliverEvent(Event{EventKind::CloseRequest, Rei50_10});
   };
-  QTimer::singleShot(2, play);
+  if (mode == "title") {
+    InsideNextDialog([&] {
+      played = TitleWithRedBeam();
+      EndHere();
+    });
+  } else {
+    // Inside the title screen: a few seconds of its animation, then GAME.
+    InsideNextDialog([] {
+      TicksFor(150);
+      Click(Unit1::TitleDlg->Label6);
+    });
+    QTimer::singleShot(2, play);
+  }
   Application->Run();
   std::cout << RunSummary() << std::endl;
-  if (!played) std::cerr << "the autopilot did not get to the end of its game\n";
+  if (!played) std::cerr << "the autopilot did not get to the end of its " << mode << "\n";
   return played ? 0 : 1;
 }

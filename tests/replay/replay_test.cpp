@@ -1,7 +1,8 @@
 // A run recorded through the forms layer and played back into a fresh set
 // of the same windows: the handlers see the same events in the same order,
 // inside the same modal showings, and Randomize the same values; keys with
-// any modifiers. Real input and real ticks do not reach a replay; a change
+// any modifiers. Real input and real ticks do not reach a replay, nor, held
+// at its end, a replay that has played every record; a change
 // in play is caught, even under an error report; a recording cut short
 // plays up to its last whole record, and one damaged up to the damage. A
 // file that stops taking bytes ends the recording where it says.
@@ -258,6 +259,55 @@ TEST_F(ReplayTest, RealInputAndRealTicksDoNotReachAReplayAtTheRecordedPace) {
   EXPECT_FALSE(r.player->WentAstray());
   EXPECT_EQ(r.program->log, recorded);
   EXPECT_EQ(r.program->memo->Text(), "Hi!");
+}
+
+TEST_F(ReplayTest, AHeldReplayKeepsTheWindowsAtItsEndAndAnotherEndsThere) {
+  std::string typed;
+  const std::vector<std::string> recorded = Record(typed);
+  // The run up to the close box, ended there as a recorder that is finished
+  // ends it: the program goes on after the last record.
+  Recording whole = ReadBack();
+  const auto closing = std::find_if(whole.records.begin(), whole.records.end(), [](const ::Record& r) {
+    return r.type == ::Record::Type::Event && r.kind == EventKind::CloseRequest;
+  });
+  ASSERT_NE(closing, whole.records.end());
+  Recording ended = whole;
+  ended.records.resize(size_t(closing - whole.records.begin()));
+  ASSERT_TRUE(ended.complete);
+  const std::vector<std::string> beforeClose(recorded.begin(), std::find(recorded.begin(), recorded.end(), "close"));
+
+  for (const Player::AtEnd atEnd : {Player::AtEnd::Stop, Player::AtEnd::Hold}) {
+    const bool hold = atEnd == Player::AtEnd::Hold;
+    SCOPED_TRACE(hold ? "held" : "not held");
+    Player player(ReaderOf(BytesOf(ended)), Player::Pace::Fast, atEnd);
+    std::vector<std::string> said;
+    player.SayHeldBy([&said](const std::string& line) { said.push_back(line); });
+    player.Start();
+    Program program;
+    ShowAndExpose(program.game);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Application->Terminated() || !said.empty(); }, 8000));
+    const std::vector<std::string> atTheEnd = program.log;
+    EXPECT_EQ(atTheEnd, beforeClose);
+    if (hold) {
+      // The program runs on; its timer's real ticks (every 7 ms), moves and
+      // clicks reach no handler.
+      Move(program.game, QPoint(90, 70));
+      Click(program.game, Qt::LeftButton, QPoint(10, 10));
+      QTest::qWait(300);
+      EXPECT_FALSE(Application->Terminated());
+      EXPECT_EQ(program.log, atTheEnd);
+      EXPECT_EQ(said, std::vector<std::string>{"orvel: the replay holds at its end (" +
+                                               std::to_string(ended.records.size()) +
+                                               " records); close the game window to end"});
+      Application->Terminate();  // as closing the main window does
+    } else {
+      EXPECT_TRUE(Application->Terminated());
+      EXPECT_TRUE(said.empty());
+    }
+    player.Finish();
+    Application->Run();  // used up: handlers run again
+    EXPECT_FALSE(player.WentAstray());
+  }
 }
 
 TEST_F(ReplayTest, AProgramThatPlaysOtherwiseIsCaught) {

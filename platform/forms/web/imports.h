@@ -47,11 +47,12 @@ void host_app_set_title(const char* title);
 void host_app_set_icon(const void* pixels, int width, int height);
 int host_font_cell_height(const char* family, int pixels, int style);
 void host_beep();
-uint8_t* host_replay_take(int* size, int* fast);
+uint8_t* host_replay_take(int* size, int* fast, int* hold);
 char* host_replay_url();
 char* host_query(const char* name);
 void host_offer_download(const uint8_t* bytes, int size, const char* name);
 void host_offer_save();
 void host_replay_on_restart(const uint8_t* bytes, int size, const char* name);
 void host_summary(const char* line);
+void host_status(const char* line);
 }

@@ -276,13 +276,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // The recording the page's address asks for (?replay=URL, &fast to play
-  // it back to back): its bytes, in memory from malloc that the caller frees,
-  // with *size and *fast set. No recording asked for gives 0 and *size 0;
-  // one that could not be fetched gives 0 and *size -1 (the page says why).
+  // it back to back, &hold to keep the windows at its end): its bytes, in
+  // memory from malloc that the caller frees, with *size, *fast and *hold
+  // set. No recording asked for gives 0 and *size 0; one that could not be
+  // fetched gives 0 and *size -1 (the page says why).
   host_replay_take__deps: ['malloc', 'free'],
-  host_replay_take: function (size, fast) {
+  host_replay_take: function (size, fast, hold) {
     var replay = OrvelHost.replay;
     HEAP32[fast >> 2] = replay && replay.fast ? 1 : 0;
+    HEAP32[hold >> 2] = replay && replay.hold ? 1 : 0;
     if (!replay || !replay.bytes) {
       HEAP32[size >> 2] = replay ? -1 : 0;
       return 0;
@@ -327,5 +329,11 @@ mergeInto(LibraryManager.library, {
   // Shows a summary line on the page and in the console.
   host_summary: function (line) {
     OrvelHost.showSummary(UTF8ToString(line));
+  },
+
+  // Shows a line about the run on the page, after any said before, and in
+  // the console.
+  host_status: function (line) {
+    OrvelHost.showStatus(UTF8ToString(line));
   },
 });

@@ -1,5 +1,6 @@
 // Recordings from and to the page: `?replay=URL` fetched before the program
-// starts (with `&fast`, played back to back), a file dropped on the page
+// starts (with `&fast`, played back to back; with `&hold`, its windows kept
+// as they are at its end), a file dropped on the page
 // handed to C++, a recording C++ gives offered as a link to save, and the
 // summary line shown on the page and in the console.
 OrvelHost.query = new URLSearchParams(location.search);
@@ -19,7 +20,7 @@ OrvelHost.replay = null;
   if (!kept) return;
   var text = atob(kept.bytes), bytes = new Uint8Array(text.length);
   for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  OrvelHost.replay = {url: kept.name, fast: false, bytes: bytes};
+  OrvelHost.replay = {url: kept.name, fast: false, hold: false, bytes: bytes};
 })();
 
 OrvelHost.replayOnRestart = function (bytes, name) {
@@ -37,7 +38,7 @@ OrvelHost.replayOnRestart = function (bytes, name) {
 if (OrvelHost.query.has('replay') && !OrvelHost.replay) {
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     var H = OrvelHost, url = H.query.get('replay');
-    H.replay = {url: url, fast: H.query.has('fast'), bytes: null};
+    H.replay = {url: url, fast: H.query.has('fast'), hold: H.query.has('hold'), bytes: null};
     addRunDependency('orvel-replay');
     fetch(url).then(function (response) {
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
@@ -108,8 +109,8 @@ OrvelHost.showSummary = function (line) {
   if (summary) summary.textContent = line;
 };
 
-// A line about the page itself (a recording that could not be fetched),
-// after any said before.
+// A line about the page itself (a recording that could not be fetched) or
+// the run (a replay held at its end), after any said before.
 OrvelHost.showStatus = function (line) {
   console.warn(line);
   var status = document.getElementById('orvel-status');

@@ -221,6 +221,8 @@ EMSCRIPTEN_KEEPALIVE void driver_offer(const char* text) {
   host_summary(text);
 }
 
+EMSCRIPTEN_KEEPALIVE void driver_status(const char* text) { host_status(text); }
+
 }  // extern "C"
 
 int main() {
@@ -257,10 +259,10 @@ int main() {
   host_window_set_modal(title, 1);
   titleGame = Button(title, 200, 300, 80, 30, "GAME");
 
-  int size = 0, fast = 0;
-  if (uint8_t* bytes = host_replay_take(&size, &fast)) {
-    Log("replay " + std::to_string(size) + " fast " + std::to_string(fast) + " first " +
-        std::to_string(bytes[0]));
+  int size = 0, fast = 0, hold = 0;
+  if (uint8_t* bytes = host_replay_take(&size, &fast, &hold)) {
+    Log("replay " + std::to_string(size) + " fast " + std::to_string(fast) + " hold " + std::to_string(hold) +
+        " first " + std::to_string(bytes[0]));
     free(bytes);
   } else {
     Log("replay none " + std::to_string(size));

@@ -436,7 +436,10 @@ test('the beep sounds through Web Audio once the page has had a gesture', async 
 test('recordings: ?replay= fetched before the program starts, a failed fetch said, a dropped file, a save link, the summary line', async () => {
   const route = { url: '**/run.rec', handler: (r) => r.fulfill({ body: Buffer.from([9, 8, 7, 6, 5]) }) };
   let page = await open({ query: '?replay=run.rec&fast', route });
-  assert.ok((await log(page)).includes('replay 5 fast 1 first 9'));
+  assert.ok((await log(page)).includes('replay 5 fast 1 hold 0 first 9'));
+  await page.context().close();
+  page = await open({ query: '?replay=run.rec&hold', route });
+  assert.ok((await log(page)).includes('replay 5 fast 0 hold 1 first 9'));
   await page.context().close();
   page = await open({ query: '?replay=missing.rec' });
   assert.ok((await log(page)).includes('replay none -1'));
@@ -470,5 +473,9 @@ test('recordings: ?replay= fetched before the program starts, a failed fetch sai
   assert.deepEqual(link, { hidden: false, name: 'run.rec', text: 'ticks 12 stage 1' });
   assert.equal(await page.textContent('#orvel-summary'), 'ticks 12 stage 1');
   assert.ok(page.console.includes('ticks 12 stage 1'));
+  // A line about the run, after the page's own.
+  await page.evaluate(() => OrvelHost.call('driver_status', 'held'));
+  assert.match(await page.textContent('#orvel-status'), /missing\.rec: 404 .* · held$/);
+  assert.ok(page.console.includes('held'));
   await page.context().close();
 });
