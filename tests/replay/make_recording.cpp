@@ -1,4 +1,5 @@
-// Makes the committed recordings: the real windows, offscreen, driven by an
+// Makes recordings of scripted runs, the committed ones and those the tests
+// make as they run: the real windows, offscreen, driven by an
 // autopilot through the forms layer's delivery of events while the recorder
 // writes the run, as a player's run is written. Time is the autopilot's:
 // every game tick is 20 ms, a title tick comes every fifth, and Randomize
@@ -186,7 +187,8 @@ int DrawnOverTheFrame() {
 
 // Five seconds of the demonstration, then on to a tick that leaves three
 // enemies wholly in the field, the mothership's lower two thirds in view and
-// beams over at least 4000 pixels (a beam covers some 4000 to 10000).
+// beams over at least 8000 pixels (a beam to the window's edge covers some
+// thousands): more than one beam, or a long one.
 bool DemonstrationWithBeams() {
   TicksFor(250);
   for (int i = 0; i < 5000; ++i) {
@@ -196,7 +198,7 @@ bool DemonstrationWithBeams() {
       const TSlot& enemy = Slots[EnemySlot(e)];
       inField += enemy.Active == 1 && enemy.X >= 0 && enemy.X <= 448 && enemy.Y >= 0 && enemy.Y <= 400;
     }
-    if (inField >= 3 && Slots[MotherSlot].Y >= -64 && DrawnOverTheFrame() >= 4000) return true;
+    if (inField >= 3 && Slots[MotherSlot].Y >= -64 && DrawnOverTheFrame() >= 8000) return true;
   }
   return false;
 }

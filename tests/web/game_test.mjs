@@ -1,10 +1,13 @@
 // The game's page in Chromium: the windows it starts with, the committed
 // recordings played back to their committed summary lines, a broken
 // tile sheet; the start and play by the mouse, steering and firing; a run recorded in the page
-// and replayed by the desktop program; a dropped recording.
+// and replayed by the desktop program; a dropped recording; the help
+// dialog, the title screen and the demonstration against the desktop's
+// pictures of them.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
 //        <desktop program> <folder of the tile sheet> <the desktop's help dialog, PNG>
 //        <the desktop's help text rows, in files ending .ja and .en>
+//        <folder of the held runs: NAME.rec, its NAME.summary and the desktop's NAME.png held at its end>
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -15,7 +18,7 @@ import { promisify } from 'node:util';
 import { launch, serve } from './browser.mjs';
 
 const run = promisify(execFile);
-const [site, recordings, desktopProgram, assets, desktopHelp, desktopHelpRows] = process.argv.slice(2);
+const [site, recordings, desktopProgram, assets, desktopHelp, desktopHelpRows, held] = process.argv.slice(2);
 let server, browser;
 before(async () => {
   server = await serve(site);
@@ -359,16 +362,16 @@ async function pixelsOf(png) {
   return { width, height, data: stdout };
 }
 
-test('the help dialog in the page equals the desktop\'s pixel for pixel outside its controls with text', async () => {
-  const page = await open();
-  await waitShown(page, [kGame, kGame]);
-  await clickAt(page, kGame, 444, 439);  // HELP
-  await waitShown(page, [kGame, kGame, kHelp]);
-  // The rectangles, in the client's pixels, of the controls that show
-  // text: faces (the text box, the button) and painted captions.
-  const masks = await page.evaluate((caption) => {
-    const win = OrvelHost.objects.find((o) => o && o.surface && o.visible && o.captionText.textContent === caption);
-    win.client.id = 'orvel-help-client';
+// The client of the last shown window with this caption against the
+// desktop's picture of it (PNG): equal pixel for pixel outside the
+// rectangles of the controls that show text (faces, such as the text box
+// and the button, and painted captions), whose glyphs each host draws with
+// its own font engine. Gives the page's picture, those rectangles (in the
+// client's pixels) and the number of pixels compared.
+async function assertLikeTheDesktop(page, caption, desktopPng) {
+  const masks = await page.evaluate((c) => {
+    const win = OrvelHost.objects.findLast((o) => o && o.surface && o.visible && o.captionText.textContent === c);
+    win.client.id = 'orvel-compared-client';
     const client = win.client.getBoundingClientRect(), z = OrvelHost.zoom;
     return win.controls.filter((c) => !c.element.hidden &&
                                       (c.face || (c.strokes || []).some((s) => s.kind === 'text' && s.text !== '')))
@@ -377,15 +380,13 @@ test('the help dialog in the page equals the desktop\'s pixel for pixel outside 
         return { left: (r.left - client.left) / z, top: (r.top - client.top) / z,
                  right: (r.right - client.left) / z, bottom: (r.bottom - client.top) / z };
       });
-  }, kHelp);
-  const folder = await mkdtemp(join(tmpdir(), 'orvel-page-help-'));
-  const shot = join(folder, 'help.png');
-  await page.locator('#orvel-help-client').screenshot({ path: shot });
-  const [ours, desktop] = await Promise.all([pixelsOf(shot), pixelsOf(desktopHelp)]);
+  }, caption);
+  const folder = await mkdtemp(join(tmpdir(), 'orvel-page-picture-'));
+  const shot = join(folder, 'client.png');
+  await page.locator('#orvel-compared-client').screenshot({ path: shot });
+  const [ours, desktop] = await Promise.all([pixelsOf(shot), pixelsOf(desktopPng)]);
   await rm(folder, { recursive: true, force: true });
   assert.deepEqual([ours.width, ours.height], [desktop.width, desktop.height]);
-  // The text box, the OK button and the caption under the icons at least.
-  assert.ok(masks.length >= 3, JSON.stringify(masks));
   const masked = (x, y) => masks.some((m) => m.left <= x && x < m.right && m.top <= y && y < m.bottom);
   const differing = [];
   let compared = 0;
@@ -399,6 +400,111 @@ test('the help dialog in the page equals the desktop\'s pixel for pixel outside 
   }
   assert.ok(compared > 0);
   assert.deepEqual(differing.slice(0, 20), [], `${differing.length} pixels differ`);
+  return { ours, masks, compared };
+}
+
+test('the help dialog in the page equals the desktop\'s pixel for pixel outside its controls with text', async (t) => {
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 444, 439);  // HELP
+  await waitShown(page, [kGame, kGame, kHelp]);
+  const { masks, compared } = await assertLikeTheDesktop(page, kHelp, desktopHelp);
+  // The text box, the OK button and the caption under the icons at least.
+  assert.ok(masks.length >= 3, JSON.stringify(masks));
+  t.diagnostic(`${compared} pixels compared`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The page replaying the held run `name` back to back, once it says it holds.
+async function openHeld(name) {
+  const page = await open(`?replay=${name}.rec&fast&hold`, {
+    url: `**/${name}.rec`,
+    handler: async (route) => route.fulfill({ body: await readFile(join(held, `${name}.rec`)) }),
+  });
+  await page.waitForFunction(() => document.getElementById('orvel-status').textContent.includes('holds at its end'),
+                             null, { timeout: 60000 });
+  const said = await page.textContent('#orvel-status');
+  assert.match(said, /^orvel: the replay holds at its end \(\d+ records\); close the game window to end$/);
+  assert.ok(page.lines.includes(said));
+  return page;
+}
+
+// The texts painted on each shown control of the last shown window with
+// this caption, for the controls that paint any.
+const paintedTexts = (page, caption) => page.evaluate((c) => OrvelHost.objects
+  .findLast((o) => o && o.surface && o.visible && o.captionText.textContent === c).controls
+  .filter((c) => !c.element.hidden)
+  .map((c) => (c.strokes || []).filter((s) => s.kind === 'text' && s.text !== '').map((s) => s.text))
+  .filter((texts) => texts.length > 0), caption);
+
+// The pixels of `picture` in the rectangle [left, right) x [top, bottom) for which `test(r, g, b)` holds.
+function countPixels(picture, { left, top, right, bottom }, test) {
+  let n = 0;
+  for (let y = top; y < bottom; ++y) {
+    for (let x = left; x < right; ++x) {
+      const i = 4 * (y * picture.width + x);
+      if (test(picture.data[i], picture.data[i + 1], picture.data[i + 2])) ++n;
+    }
+  }
+  return n;
+}
+
+test('the title screen held with its emblem arrived equals the desktop\'s pixel for pixel outside its texts', async (t) => {
+  const page = await openHeld('title');
+  await waitShown(page, [kGame, kGame]);
+  const { ours, masks, compared } = await assertLikeTheDesktop(page, kGame, join(held, 'title.png'));
+  // The emblem has arrived: the name, its shadow, the story's three lines,
+  // GAME and HELP show, each a text on one line.
+  assert.equal(masks.length, 7, JSON.stringify(masks));
+  const texts = await paintedTexts(page, kGame);
+  assert.equal(texts.length, 7);
+  for (const text of texts) assert.ok(text.length === 1 && !text[0].includes('\n'), JSON.stringify(text));
+  // The emblem fills its square (x 200 to 279, y 80 to 159) with the
+  // shuttle, and the red beam runs from the top edge down to it: the pen
+  // 3 pixels wide, centred on x = 240 from y = 100 up to y = 1, covers
+  // columns 239 to 241 from row 0 on, and the emblem's panel from row 80.
+  assert.ok(countPixels(ours, { left: 200, top: 80, right: 280, bottom: 160 }, (r, g, b) => r + g + b > 0) > 1000);
+  const red = (r, g, b) => r === 255 && g === 0 && b === 0;
+  assert.equal(countPixels(ours, { left: 239, top: 0, right: 242, bottom: 80 }, red), 3 * 80);
+  assert.equal(countPixels(ours, { left: 0, top: 0, right: 480, bottom: 80 }, red), 3 * 80);
+  t.diagnostic(`${compared} pixels compared`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the demonstration held with enemies and fan beams equals the desktop\'s pixel for pixel outside its texts; its close box ends the run on the recorded line', async (t) => {
+  const page = await openHeld('demonstration');
+  await waitShown(page, [kGame]);
+  const { ours, compared } = await assertLikeTheDesktop(page, kGame, join(held, 'demonstration.png'));
+  // START and "?" are the bar's texts, each on one line.
+  assert.deepEqual((await paintedTexts(page, kGame)).sort(), [['?'], ['START']]);
+  // In the playfield, the colours that only the sprite tiles of the sheet
+  // have (the enemies, the mothership), and the colours the sheet has
+  // nowhere (the beams and the enemy laser, drawn by XOR over the picture).
+  const sheet = await pixelsOf(join(assets, 'Orvel.bmp'));
+  const key = (r, g, b) => (r << 16) | (g << 8) | b;
+  const terrain = new Set(), sprites = new Set();
+  for (let y = 0; y < sheet.height; ++y) {
+    for (let x = 0; x < sheet.width; ++x) {
+      const i = 4 * (y * sheet.width + x);
+      (y < 16 ? terrain : sprites).add(key(sheet.data[i], sheet.data[i + 1], sheet.data[i + 2]));
+    }
+  }
+  const playfield = { left: 0, top: 0, right: 480, bottom: 432 };
+  const ofSprites = countPixels(ours, playfield, (r, g, b) => sprites.has(key(r, g, b)) && !terrain.has(key(r, g, b)));
+  const offSheet = countPixels(ours, playfield, (r, g, b) => !sprites.has(key(r, g, b)) && !terrain.has(key(r, g, b)));
+  // Two thirds of the 192-pixel mothership and three 32-pixel enemies; beams
+  // of thousands of pixels each.
+  assert.ok(ofSprites > 10000, `${ofSprites} pixels of the sprites' colours`);
+  assert.ok(offSheet > 4000, `${offSheet} pixels of colours off the sheet`);
+  t.diagnostic(`${compared} pixels compared; ${ofSprites} of sprites' colours, ${offSheet} of beams'`);
+  // The game window's close box ends the held run: no tick came after the
+  // recording's last, so the line is the recorded run's.
+  await page.evaluate(() => OrvelHost.mainWindow().closeBox.click());
+  await page.waitForFunction(() => document.getElementById('orvel-summary').textContent !== '', null, { timeout: 10000 });
+  const summary = await page.textContent('#orvel-summary');
+  assert.equal(summary, (await readFile(join(held, 'demonstration.summary'), 'utf8')).trim());
   assert.deepEqual(page.errors, []);
   await page.close();
 });
