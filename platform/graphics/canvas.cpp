@@ -336,6 +336,8 @@ void TCanvas::CopyPixels(const TRect& dest, const PixelBuffer& source, const TRe
     const int64_t x0 = std::max<int64_t>(xLo, 0), x1 = std::min<int64_t>(xHi, target_.width);
     const int64_t y0 = std::max<int64_t>({dest.Top, 0, -shiftY});
     const int64_t y1 = std::min<int64_t>({dest.Bottom, target_.height, source.height - shiftY});
+    // A block wholly left or right of the surface has no run at all.
+    if (x0 >= x1) return;
     for (int64_t y = y0; y < y1; ++y) {
       CombineRun(target_.Row(int32_t(y)) + x0, source.Row(int32_t(y + shiftY)) + (x0 + shift), int32_t(x1 - x0), op);
     }

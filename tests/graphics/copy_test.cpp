@@ -56,10 +56,47 @@ TEST(CopyRect, ClipsBothRectanglesToTheirBitmaps) {
   dest.Canvas.CopyRect(Rect(INT_MIN, INT_MIN, INT_MIN + 4, INT_MIN + 4), source.Canvas, Rect(0, 0, 4, 4));
   dest.Canvas.CopyRect(Rect(0, 0, 4, 4), source.Canvas, Rect(INT_MAX - 4, 100, INT_MAX, 104));
   dest.Canvas.CopyRect(Rect(4, 4, 2, 2), source.Canvas, Rect(0, 0, 2, 2));
+  // Wholly left, right of and below the destination, in every mode.
+  for (const TCopyMode mode : {SRCCOPY, SRCPAINT, SRCAND, MERGEPAINT}) {
+    dest.Canvas.CopyMode = mode;
+    dest.Canvas.CopyRect(Rect(-8, 0, -4, 4), source.Canvas, Rect(0, 0, 4, 4));
+    dest.Canvas.CopyRect(Rect(8, 0, 12, 4), source.Canvas, Rect(0, 0, 4, 4));
+    dest.Canvas.CopyRect(Rect(0, 8, 4, 12), source.Canvas, Rect(0, 0, 4, 4));
+  }
+  dest.Canvas.CopyMode = SRCCOPY;
   EXPECT_EQ(dest.Pixels().pixels, before);
   // Partly outside on the right and below.
   dest.Canvas.CopyRect(Rect(4, 4, 8, 8), source.Canvas, Rect(0, 0, 4, 4));
   EXPECT_EQ(dest.Canvas.Pixel(5, 5), RGB(10, 10, 1));
+}
+
+TEST(CopyRect, HolesKeepTheirPixelsWhereverTheyLie) {
+  TBitmap source, dest;
+  source.SetSize(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) source.Canvas.SetPixel(x, y, RGB(uint8_t(x), uint8_t(y), 7));
+  Solid(dest, 5, 6, clWhite);
+  // A hole below the block leaves the block whole: source rows 0 to 2 land
+  // on rows 1 to 3, row 0 and row 4 stay white.
+  const TRect below = Rect(0, 5, 5, 6);
+  dest.Canvas.SetClipHoles(std::span<const TRect>(&below, 1));
+  dest.Canvas.CopyRect(Rect(0, 1, 5, 4), source.Canvas, Rect(0, 0, 5, 3));
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(dest.Canvas.Pixel(x, 0), clWhite);
+    for (int y = 1; y < 4; ++y) EXPECT_EQ(dest.Canvas.Pixel(x, y), RGB(uint8_t(x), uint8_t(y - 1), 7)) << x << "," << y;
+    EXPECT_EQ(dest.Canvas.Pixel(x, 4), clWhite);
+  }
+  // A hole inside the block keeps its pixel; the rest of the block changes.
+  const TRect inside = Rect(2, 2, 3, 3);
+  dest.Canvas.SetClipHoles(std::span<const TRect>(&inside, 1));
+  Solid(source, 5, 4, clRed);
+  dest.Canvas.CopyRect(Rect(0, 1, 5, 4), source.Canvas, Rect(0, 0, 5, 3));
+  dest.Canvas.SetClipHoles({});
+  for (int y = 1; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const TColor expected = x == 2 && y == 2 ? RGB(2, 1, 7) : clRed;
+      EXPECT_EQ(dest.Canvas.Pixel(x, y), expected) << x << "," << y;
+    }
 }
 
 TEST(CopyRect, OverlappingCopyWithinOneBitmap) {
