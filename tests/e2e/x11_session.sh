@@ -61,22 +61,20 @@ visible_windows() { xdotool search --onlyvisible --name '^Orvel ver1\.1$' 2>/dev
 
 # A window's client area as WxH+X,Y in screen pixels.
 geometry() { xdotool getwindowgeometry "$1" | tr -d '\n' | sed 's/.*Position: \([0-9-]*,[0-9-]*\).*Geometry: \([0-9x]*\).*/\2+\1/'; }
-# Waits up to 5 s for window $1 to be $2 (WxH+X,Y); fails, saying $3, if it never is.
-wait_geometry() {
+# Its size alone, WxH.
+size() { geometry "$1" | cut -d+ -f1; }
+# Waits up to 5 s for window $2, read by $1 (geometry or size), to be $3;
+# fails, saying $4, if it never is.
+wait_reading() {
   for _ in $(seq 25); do
-    [ "$(geometry "$1")" = "$2" ] && return 0
+    [ "$("$1" "$2")" = "$3" ] && return 0
     sleep 0.2
   done
-  fail "$3: window is $(geometry "$1"), want $2"
+  fail "$4: window is $(geometry "$2"), want $3"
 }
-# The same for its size alone, WxH.
-wait_size() {
-  for _ in $(seq 25); do
-    [ "$(geometry "$1" | cut -d+ -f1)" = "$2" ] && return 0
-    sleep 0.2
-  done
-  fail "$3: window is $(geometry "$1"), want $2"
-}
+# Waits for window $1 to be $2 (WxH+X,Y), or to be $2 in size (WxH); fails saying $3.
+wait_geometry() { wait_reading geometry "$@"; }
+wait_size() { wait_reading size "$@"; }
 
 # Waits up to 5 s for the program ($game), whose window was closed, to end,
 # then sets status to how it ended; false if it goes on.

@@ -46,7 +46,7 @@ class WebWindow final : public WindowPeer {
   void ShowChanges(const Region& region) override;
 
  private:
-  // Copies the rectangle of the surface into the canvas's order and puts it on the page.
+  // Puts the rectangle of the surface, within the window, on the page.
   void Present(const TRect& r);
 
   WindowInput& form_;
