@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package as the package tools and a player meet it: lintian
 # finds no error and no warning, and every tag it leaves as information or
-# that an override silences is named in the README; unpacked with dpkg -x,
-# the files lie where a game's belong, the desktop entry, the metainfo and
-# the manual page pass their checkers without a message, and the game
-# starts from the unpacked tree: --version prints the version CMakeLists.txt
-# gives, and the game window comes up with the title screen over it,
-# nothing on stderr. Needs an X display.
+# that an override silences is named in docs/building.md; unpacked with
+# dpkg -x, the files lie where a game's belong, the desktop entry (with its
+# action in English), the metainfo and the manual page pass their checkers
+# without a message, and the game starts from the unpacked tree: --version
+# prints the version CMakeLists.txt gives, and the game window comes up with
+# the title screen over it, nothing on stderr. Needs an X display.
 # Usage: package.sh <folder with the package> <output folder>
 set -euo pipefail
 
@@ -35,9 +35,9 @@ lintian -I --fail-on error,warning "$changes" >"$out/lintian.txt" 2>"$out/lintia
   { cat "$out/lintian.txt" "$out/lintian-stderr.txt" >&2; fail "lintian"; }
 lintian -I --show-overrides --fail-on none "$changes" >"$out/lintian.txt" 2>"$out/lintian-stderr.txt"
 for tag in $(sed -n 's/^[IO]: [^ ]*: \([^ ]*\).*/\1/p' "$out/lintian.txt" | sort -u); do
-  grep -qF "\`$tag\`" "$root/README.md" || fail "lintian's $tag is not named in the README"
+  grep -qF "\`$tag\`" "$root/docs/building.md" || fail "lintian's $tag is not named in docs/building.md"
 done
-echo "lintian: no error, no warning; tags left, all named in the README: $(grep -c '^[IO]:' "$out/lintian.txt" || true)"
+echo "lintian: no error, no warning; tags left, all named in docs/building.md: $(grep -c '^[IO]:' "$out/lintian.txt" || true)"
 
 tree=$out/tree
 dpkg -x "$deb" "$tree"
@@ -54,6 +54,7 @@ done
 entry=$tree/usr/share/applications/orvel.desktop
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
 grep -qx 'Exec="/usr/games/orvel"' "$entry" || fail "the desktop entry runs $(grep '^Exec=' "$entry")"
+grep -qx 'Exec="/usr/games/orvel" --lang en' "$entry" || fail "the desktop entry has no action of the game in English"
 appstreamcli validate --no-net --strict "$tree/usr/share/metainfo/org.orvel.orvel.metainfo.xml" >"$out/appstream.txt" 2>&1 ||
   { cat "$out/appstream.txt" >&2; fail "appstreamcli validate"; }
 zcat "$tree/usr/share/man/man6/orvel.6.gz" >"$out/orvel.6"
