@@ -56,7 +56,7 @@ try {
       `${expected.subarray(first * 4, first * 4 + 4).toString('hex')}`;
   check(differing === 0, `every pixel equals the desktop build's (${differing} differ${where})`);
 
-  const faces = await page.evaluate(async () => (await document.fonts.load('16px IPAPGothic', 'ゲーム')).length);
+  const faces = await page.evaluate(async () => (await document.fonts.load('16px "Orvel Gothic"', 'ゲーム')).length);
   check(faces === 1, 'the web font loads');
   const missing = await open(browser.context, server.url + 'raster.html?sheet=missing.bmp', problems);
   const said = await statusOf(missing);

@@ -1,6 +1,6 @@
 // Fonts: the page's web fonts are loaded before the program starts, so
 // that its first measures and drawings use them rather than a fallback.
-OrvelHost.fontFamilies = ['ＭＳ Ｐゴシック', 'MS PGothic', 'IPAPGothic'];
+OrvelHost.fontFamilies = ['ＭＳ Ｐゴシック', 'MS PGothic', 'Orvel Gothic'];
 
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   if (!document.fonts) return;

@@ -58,7 +58,7 @@ var OrvelHost = {
   // A CSS font for a family, a size in CSS pixels and the style bits (1 bold, 2 italic).
   cssFont: function (family, pixels, style) {
     return (style & 2 ? 'italic ' : '') + (style & 1 ? 'bold ' : '') + pixels + 'px ' +
-        JSON.stringify(family) + ', "IPAPGothic", sans-serif';
+        JSON.stringify(family) + ', "Orvel Gothic", sans-serif';
   },
 
   // Makes an element of `tag` with `className` under `parent`.
