@@ -4,6 +4,7 @@
 
 #include "platform/forms/font.h"
 #include "platform/forms/host/host.h"
+#include "platform/lang/language.h"
 
 namespace {
 
@@ -47,5 +48,10 @@ FontFace ResolveFont(const TFont& font, int zoom) {
     face.pixels = EmSizeForCell(face, height) * zoom;
   }
   face.smooth = !(cell > 0 && cell <= kMaxUnsmoothedCell);
+  // Unsmoothed glyphs are hinted to whole pixels, their advances too. Set
+  // at the font's design advances instead, Latin letters sit unevenly and
+  // words run together; the original's Japanese keeps the design advances
+  // its pictures are drawn with.
+  face.hintedAdvances = !face.smooth && Translating();
   return face;
 }

@@ -3,7 +3,8 @@
 // Gothic is its em size too (its cell has no internal leading) and for any
 // other font is matched by the ascent plus descent the host measures. Text
 // whose cell is at most 16 pixels high is drawn unsmoothed, as the bitmap
-// glyphs of the windows' fonts were.
+// glyphs of the windows' fonts were; in a translation, its glyphs stand at
+// their hinted advances.
 #pragma once
 
 #include <string>
@@ -25,6 +26,9 @@ struct FontFace {
   // Pixels to the em; 0 leaves the host's own size.
   int pixels = 0;
   bool smooth = true;
+  // Each glyph stands at the whole-pixel advance its hinting fits it to,
+  // not at the font's design advance.
+  bool hintedAdvances = false;
 };
 
 // The face of `font` at a zoom: that many times as large. Measures the

@@ -32,6 +32,9 @@ QFont ToQFont(const FontFace& face) {
   if (face.pixels > 0) font.setPixelSize(face.pixels);
   // Small text in the windows' fonts came from bitmap glyphs: crisp, in one colour.
   if (!face.smooth) font.setStyleStrategy(QFont::NoAntialias);
+  // Full hinting sets the glyphs at their hinted advances; the desktop's
+  // choice, most often fontconfig's slight hinting, at the design advances.
+  if (face.hintedAdvances) font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/panel.h"
 #include "platform/forms/region.h"
+#include "platform/lang/language.h"
 #include "tests/forms/model/fake_host.h"
 
 namespace {
@@ -259,6 +260,32 @@ TEST(FontFace, HeightsGiveTheEmSizeAndSmallCellsAreUnsmoothed) {
     EXPECT_EQ(face.bold, (c.style & fsBold) != 0);
     EXPECT_EQ(face.italic, (c.style & fsItalic) != 0);
   }
+}
+
+TEST(FontFace, UnsmoothedTextOfATranslationStandsAtHintedAdvances) {
+  struct Case {
+    const char* language;
+    int height;
+    int zoom;
+    bool hintedAdvances;
+  };
+  const Case cases[] = {
+      {"ja", -12, 1, false},  // the original's texts keep the design advances
+      {"ja", -24, 1, false},
+      {"en", -12, 1, true},
+      {"en", -12, 3, true},  // unsmoothed at every zoom
+      {"en", 16, 1, true},
+      {"en", -24, 1, false},  // smoothed: its glyphs are not hinted to whole pixels
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetLanguage(c.language));
+    TFont font;
+    font.SetName(kDefaultFontName);
+    font.SetHeight(c.height);
+    EXPECT_EQ(ResolveFont(font, c.zoom).hintedAdvances, c.hintedAdvances)
+        << c.language << " " << c.height << " zoom " << c.zoom;
+  }
+  SetLanguage(kSourceLanguage);
 }
 
 TEST_F(ModelTest, AModalShowingEndsWithItsResultOrCancelByTheCloseBox) {
