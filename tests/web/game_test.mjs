@@ -1,9 +1,9 @@
 // The game's page in Chromium: the windows it starts with, the committed
 // recordings played back to their committed summary lines, a broken
 // tile sheet; the start and play by the mouse, steering and firing; a run recorded in the page
-// and replayed by the desktop program; a dropped recording; the help
-// dialog, the title screen and the demonstration against the desktop's
-// pictures of them.
+// and replayed by the desktop program; a dropped recording; the English
+// story's words apart and evenly set; the help dialog, the title screen and
+// the demonstration against the desktop's pictures of them.
 // Usage: node game_test.mjs <site folder> <folder of the committed recordings>
 //        <desktop program> <folder of the tile sheet> <the desktop's help dialog, PNG>
 //        <the desktop's help text rows, in files ending .ja and .en>
@@ -252,6 +252,60 @@ test('?lang=en shows the texts in English and the switch offers Japanese; an unk
   assert.equal(await unknown.textContent('#orvel-summary'), 'orvel: unknown language xx');
   assert.equal(await unknown.textContent('#orvel-lang'), 'English');
   await unknown.close();
+});
+
+// The ink of the line a label paints, and of each of its words painted
+// alone in its place: each a list of columns from the first with ink to the
+// last, a column a string of its pixels top to bottom, "1" for ink; and the
+// label's device pixels to the form's pixel.
+const inkOfWords = (page, control) => page.evaluate((at) => {
+  const H = OrvelHost, label = H.objects.filter((o) => o && o.surface && o.visible)[at.window].controls[at.control];
+  const stroke = label.strokes.find((s) => s.kind === 'text');
+  const ink = (text) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = label.canvas.width;
+    canvas.height = label.canvas.height;
+    H.drawStroke({ context: canvas.getContext('2d'), scale: label.scale }, { ...stroke, text });
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const columns = [];
+    for (let x = 0; x < canvas.width; ++x) {
+      let column = '';
+      for (let y = 0; y < canvas.height; ++y) column += data[4 * (y * canvas.width + x) + 3] ? '1' : '0';
+      columns.push(column);
+    }
+    const first = columns.findIndex((c) => c.includes('1'));
+    const last = columns.findLastIndex((c) => c.includes('1'));
+    return columns.slice(first, last + 1);
+  };
+  return { text: stroke.text, scale: label.scale, line: ink(stroke.text),
+           words: stroke.text.split(' ').filter((w) => w).map(ink) };
+}, control);
+
+test('?lang=en: a story line shows its words apart, each as it stands alone', async () => {
+  const page = await open('?lang=en');
+  await waitShown(page, [kGame, kGame]);
+  await page.waitForFunction(() => OrvelHost.objects.filter((o) => o && o.surface && o.visible)[1].controls
+    .every((c) => !c.element.hidden), null, { timeout: 25000 });
+  const lines = await page.evaluate(() => OrvelHost.objects.filter((o) => o && o.surface && o.visible)[1].controls
+    .flatMap((c, i) => (c.strokes || []).some((s) => s.kind === 'text' && s.text.includes(' ')) ? [i] : []));
+  assert.equal(lines.length, 3);
+  for (const control of lines) {
+    const { text, scale, line, words } = await inkOfWords(page, { window: 1, control });
+    // As on the desktop: the words' letters stand as they do anywhere, and
+    // a gap of at least 2 pixels (at the page's scale) parts two words.
+    let at = 0;
+    words.forEach((word, i) => {
+      assert.deepEqual(line.slice(at, at + word.length), word, `${text}: word ${i} at column ${at}`);
+      at += word.length;
+      if (i + 1 === words.length) return;
+      const gap = at;
+      while (at < line.length && !line[at].includes('1')) ++at;
+      assert.ok(at - gap >= 2 * scale, `${text}: ${at - gap} columns after word ${i}`);
+    });
+    assert.equal(at, line.length, text);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 // The reserve ships shown in the game window's bar (28 x 28 panels, each

@@ -137,11 +137,12 @@ mergeInto(LibraryManager.library, {
   // Draws one line of text in the rectangle, clipped to it: font family,
   // em size in pixels, style (bold 1, italic 2), colour; align 0 left and
   // top, 1 centred and top, 2 centred both ways; crisp nonzero draws it in
-  // one colour, unsmoothed (small text in the windows' fonts).
+  // one colour, unsmoothed (small text in the windows' fonts), and 2 sets
+  // each glyph at a whole-pixel advance besides.
   host_paint_text: function (control, text, family, pixels, style, color, x, y, width, height, align, crisp) {
     OrvelHost.paint(control, {kind: 'text', text: UTF8ToString(text), family: UTF8ToString(family),
                               pixels: pixels, style: style, color: color, x: x, y: y, width: width,
-                              height: height, align: align, crisp: !!crisp});
+                              height: height, align: align, crisp: !!crisp, wholePixels: crisp == 2});
   },
 
   host_control_set_bounds: function (control, x, y, width, height) {

@@ -90,12 +90,22 @@ OrvelHost.drawText = function (context, stroke, box, scale) {
   target.textBaseline = 'alphabetic';
   var metrics = target.measureText(stroke.text);
   var ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
+  // With whole-pixel advances, each glyph stands at its advance at the
+  // face's own size rounded, as hinting rounds it on the desktop: a glyph
+  // then comes out the same wherever it stands, and the letters sit evenly.
+  var glyphs = stroke.wholePixels ? [...stroke.text] : [stroke.text];
+  var advances = stroke.wholePixels ? glyphs.map(function (glyph) {
+    return Math.round(target.measureText(glyph).width / scale) * scale;
+  }) : [metrics.width];
+  var width = advances.reduce(function (sum, advance) { return sum + advance; }, 0);
   var left = crisp ? 0 : box.x, top = crisp ? 0 : box.y;
-  var x = stroke.align == OrvelHost.alignments.left ? left
-                                                    : left + Math.floor((box.width - metrics.width) / 2);
+  var x = stroke.align == OrvelHost.alignments.left ? left : left + Math.floor((box.width - width) / 2);
   var y = stroke.align == OrvelHost.alignments.middle
       ? top + Math.floor((box.height - ascent - descent) / 2) : top;
-  target.fillText(stroke.text, x, y + Math.round(ascent));
+  glyphs.forEach(function (glyph, i) {
+    target.fillText(glyph, Math.round(x), y + Math.round(ascent));
+    x += advances[i];
+  });
   target.restore();
   if (crisp) {
     var image = target.getImageData(0, 0, box.width, box.height);

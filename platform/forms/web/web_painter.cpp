@@ -8,6 +8,12 @@ namespace {
 // The size of a font that leaves the size to the host: the desktop's usual 9 points.
 constexpr int kDefaultPixels = 12;
 
+// How the page draws a face's glyphs, as host_paint_text takes it.
+int PageGlyphs(const FontFace& font) {
+  if (font.smooth) return 0;
+  return font.hintedAdvances ? 2 : 1;
+}
+
 int PageAlign(TextPlace place) {
   switch (place) {
     case TextPlace::TopLeft: return 0;
@@ -30,7 +36,7 @@ void WebPainter::FillRect(const TRect& r, TColor color) {
 void WebPainter::DrawText(const TRect& box, const std::string& text, const FontFace& font, TColor color,
                           TextPlace place) {
   host_paint_text(control_, text.c_str(), font.name.c_str(), PageFontPixels(font), PageFontStyle(font), color,
-                  box.Left, box.Top, box.Width(), box.Height(), PageAlign(place), !font.smooth);
+                  box.Left, box.Top, box.Width(), box.Height(), PageAlign(place), PageGlyphs(font));
 }
 
 void WebPainter::DrawPicture(const PixelBuffer& picture, TPoint at) {
