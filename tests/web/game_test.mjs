@@ -229,8 +229,8 @@ test('?lang=en shows the texts in English and the switch offers Japanese; an unk
     .every((c) => !c.element.hidden), null, { timeout: 25000 });
   const painted = await english.evaluate(() => OrvelHost.objects.filter((o) => o && o.surface && o.visible)[1]
     .controls.flatMap((c) => (c.strokes || []).filter((s) => s.kind === 'text').map((s) => s.text)));
-  for (const line of ['Far beyond the distant nebulae', 'there lay the green planets called Orvel',
-                      'In that land, too beautiful to be a battlefield...']) {
+  for (const line of ['Far beyond the distant nebulae', 'there lay a verdant cluster of planets named Orvel',
+                      'In that land, far too beautiful to be called a battlefield...']) {
     assert.ok(painted.includes(line), painted.join(' | '));
   }
   // HELP: the help's text in English.
@@ -238,7 +238,7 @@ test('?lang=en shows the texts in English and the switch offers Japanese; an unk
   await waitShown(english, [kGame, kGame, kHelp]);
   const help = await english.evaluate(() => [...document.querySelectorAll('textarea')]
     .map((box) => box.value).join('\n'));
-  assert.ok(help.startsWith('\u3000Far from the galaxy, beyond the distant nebulae, lies a beautiful\n'), help);
+  assert.ok(help.startsWith('\u3000Far beyond the nebulae, a long way from our own galaxy, lies a\n'), help);
   await clickAt(english, kHelp, 381, 254);  // OK
   await waitShown(english, [kGame, kGame]);
   await clickAt(english, kGame, 40, 439);  // GAME
