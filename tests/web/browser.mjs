@@ -15,6 +15,7 @@ const kTypes = {
   '.data': 'application/octet-stream',
   '.woff2': 'font/woff2',
   '.bmp': 'image/bmp',
+  '.png': 'image/png',
   '.rec': 'application/octet-stream',
 };
 

@@ -1,6 +1,7 @@
 // The game's page in Chromium: the windows it starts with, the committed
 // recordings played back to their committed summary lines, a broken
-// tile sheet; the start and play by the mouse, steering and firing; a run recorded in the page
+// tile sheet; no browser menu on a right click, and no file asked for that
+// the site lacks; the start and play by the mouse, steering and firing; a run recorded in the page
 // and replayed by the desktop program; a dropped recording; the English
 // story's words apart and evenly set; the help dialog, the title screen and
 // the demonstration against the desktop's pictures of them.
@@ -167,6 +168,39 @@ test('"?" opens the help with the left button and the version dialog with the ri
   await clickAt(page, kGame, 44, 440);  // START
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test('a right click opens no browser menu anywhere on the page, with a dialog up or not; the page asks for no file it lacks; <html lang> follows the language', async () => {
+  const lacking = [];
+  const note = (response) => { if (response.status() >= 400) lacking.push(response.url()); };
+  browser.context.on('response', note);
+  const page = await open();
+  await waitShown(page, [kGame, kGame]);
+  await clickAt(page, kGame, 40, 439);  // GAME
+  await waitShown(page, [kGame]);
+  // Whether each menu the browser was asked for was prevented, seen last, on the window.
+  await page.evaluate(() => {
+    window.menus = [];
+    addEventListener('contextmenu', (event) => window.menus.push(event.defaultPrevented));
+  });
+  await page.mouse.click(5, 5, { button: 'right' });  // the margin around the windows
+  await clickAt(page, kGame, 470, 20, 'right');
+  await clickAt(page, kGame, 460, 440);  // "?": the help, which disables the game window
+  await waitShown(page, [kGame, kHelp]);
+  await clickAt(page, kGame, 470, 20, 'right');  // the game window, clear of the help
+  await clickAt(page, kHelp, 10, 10, 'right');
+  await page.mouse.click(5, 5, { button: 'right' });
+  assert.deepEqual(await page.evaluate(() => window.menus), [true, true, true, true, true]);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+
+  const english = await open('?lang=en');
+  await waitShown(english, [kGame, kGame]);
+  assert.equal(await english.evaluate(() => document.documentElement.lang), 'en');
+  await english.close();
+  browser.context.off('response', note);
+  assert.deepEqual(lacking, []);
 });
 
 test('a run played in the page, ended by the save link, replays on the desktop to the same summary line', async () => {

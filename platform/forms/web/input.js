@@ -74,7 +74,6 @@ OrvelHost.listenToMouse = function (win) {
   client.addEventListener('mousemove', function (event) {
     report(H.mouseActions.move, event, -1);
   });
-  win.element.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   // The middle button's scrolling.
   win.element.addEventListener('auxclick', function (event) { event.preventDefault(); });
 };

@@ -50,12 +50,19 @@ OrvelHost.watchPage = function () {
   }
   var button = document.getElementById('orvel-fullscreen');
   if (button) button.addEventListener('click', OrvelHost.toggleFullScreen);
+  // The right button is the game's anywhere on the page: over a window, one
+  // a dialog disables, or the margin around them, the browser's menu never
+  // opens.
+  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   // The language switch starts the page again in the other language.
   var language = document.getElementById('orvel-lang');
-  if (language && new URLSearchParams(location.search).get('lang') == 'en') {
-    language.href = '?lang=ja';
-    language.lang = 'ja';
-    language.textContent = '日本語';
+  if (new URLSearchParams(location.search).get('lang') == 'en') {
+    document.documentElement.lang = 'en';
+    if (language) {
+      language.href = '?lang=ja';
+      language.lang = 'ja';
+      language.textContent = '日本語';
+    }
   }
 };
 if (document.readyState == 'loading') addEventListener('DOMContentLoaded', OrvelHost.watchPage);
