@@ -107,10 +107,13 @@ std::vector<std::pair<std::string, QRect>> RowsOf(QPlainTextEdit& edit, const st
   return rows;
 }
 
+// The help box's ink: its dark text on its light ground.
+bool HelpInkColour(QColor c) { return c.lightness() < 128; }
+
 // The columns of the first row of `text` in the help box.
 std::vector<Column> HelpInk(QPlainTextEdit& edit, const std::string& text) {
   const QRect band = RowsOf(edit, text).front().second;
-  return InkColumns(edit.viewport()->grab().toImage(), band, [](QColor c) { return c.lightness() < 128; });
+  return InkColumns(edit.viewport()->grab().toImage(), band, HelpInkColour);
 }
 
 TEST_P(WordSpacing, HelpLinesKeepTheirWordsApartAtEveryZoom) {
@@ -125,9 +128,7 @@ TEST_P(WordSpacing, HelpLinesKeepTheirWordsApartAtEveryZoom) {
     for (const std::string& line : Lines(dialog.Memo1->Text())) {
       if (IsSeparator(line)) continue;
       for (const auto& [text, band] : RowsOf(edit, line)) {
-        ShownLine shown{.text = text,
-                        .line = InkColumns(edit.viewport()->grab().toImage(), band,
-                                           [](QColor c) { return c.lightness() < 128; }),
+        ShownLine shown{.text = text, .line = InkColumns(edit.viewport()->grab().toImage(), band, HelpInkColour),
                         .words = {}};
         for (const std::string& word : Words(text)) shown.words.push_back(HelpInk(edit, word));
         ExpectWordsApart(shown, kWordGap * zoom);

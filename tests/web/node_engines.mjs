@@ -13,7 +13,7 @@ export const kDebianNodes = ['18.19.0', '18.20.4'];
 
 const kPartial = /^v?(\d+|[xX*])(?:\.(\d+|[xX*]))?(?:\.(\d+|[xX*]))?$/;
 
-// A version with missing or wildcard parts: its whole numbers, then null.
+// The whole numbers of a version, up to its first missing or wildcard part.
 function partial(text) {
   const match = kPartial.exec(text);
   if (!match) throw new Error(`cannot read the version "${text}"`);
